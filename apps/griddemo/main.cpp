@@ -1,0 +1,112 @@
+// Demo host: builds a grid from an example table, prints it, saves it as a grid text file and
+// as an archive, loads both into fresh grids and shows that they hold the same texts.
+#include <ardeno/gridctrl.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A small engineering table: member, length, load, note.
+const char* const kTable[][4] = {
+    {"Member", "Length [m]", "Load [kN]", "Note"},
+    {"B1", "6.00", "125.5", "beam"},
+    {"B2", "4.50", "98.25", "beam"},
+    {"C1", "3.20", "410", "column"},
+    {"Total", "=B2+B3+B4", "=SUM(C2:C4)", ""},
+};
+
+void Fill(CGridCtrl& grid)
+{
+    const int rows = static_cast<int>(sizeof kTable / sizeof kTable[0]);
+    grid.SetRowCount(rows);
+    grid.SetColumnCount(4);
+    grid.SetFixedRowCount(1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 4; ++c) grid.SetItemText(r, c, kTable[r][c]);
+    grid.SetCellType(1, 3, CT_COMBO);
+    grid.SetComboString(1, 3, "beam!column!brace");
+    grid.SetDecimalPoint(2, 2, 1);
+}
+
+void Print(CGridCtrl& grid, const char* title)
+{
+    std::printf("%s (%d x %d)\n", title, grid.GetRowCount(), grid.GetColumnCount());
+    for (int r = 0; r < grid.GetRowCount(); ++r) {
+        std::string line;
+        for (int c = 0; c < grid.GetColumnCount(); ++c) {
+            char field[64];
+            std::snprintf(field, sizeof field, "%-14s", static_cast<const char*>(grid.GetItemText(r, c)));
+            line += field;
+        }
+        std::printf("  %s\n", line.c_str());
+    }
+    std::printf("  value of (4,2): %g\n", grid.GetTextMatrixDouble(4, 2));
+}
+
+bool SameTexts(CGridCtrl& a, CGridCtrl& b)
+{
+    if (a.GetRowCount() != b.GetRowCount() || a.GetColumnCount() != b.GetColumnCount()) return false;
+    for (int r = 0; r < a.GetRowCount(); ++r)
+        for (int c = 0; c < a.GetColumnCount(); ++c)
+            if (a.GetItemText(r, c) != b.GetItemText(r, c)) return false;
+    return true;
+}
+
+bool SaveArchive(CGridCtrl& grid, const std::string& path)
+{
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite)) return false;
+    CArchive ar(&file, CArchive::store);
+    grid.Serialize(ar);
+    ar.Close();
+    file.Close();
+    return true;
+}
+
+bool LoadArchive(CGridCtrl& grid, const std::string& path)
+{
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead)) return false;
+    try {
+        CArchive ar(&file, CArchive::load);
+        grid.Serialize(ar);
+        ar.Close();
+    } catch (const CArchiveException&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string outDir = argc > 1 ? argv[1] : ".";
+    const std::string griPath = outDir + "/demo.gri";
+    const std::string archivePath = outDir + "/demo.grid";
+
+    CGridCtrl grid;
+    Fill(grid);
+    Print(grid, "example table");
+
+    if (!grid.Save(griPath.c_str()) || !SaveArchive(grid, archivePath)) {
+        std::fprintf(stderr, "griddemo: cannot write into %s\n", outDir.c_str());
+        return 1;
+    }
+
+    CGridCtrl fromText;
+    CGridCtrl fromArchive;
+    if (!fromText.Load(griPath.c_str()) || !LoadArchive(fromArchive, archivePath)) {
+        std::fprintf(stderr, "griddemo: cannot read the saved files back\n");
+        return 1;
+    }
+    Print(fromText, "loaded from the grid text file");
+    Print(fromArchive, "loaded from the archive");
+
+    const bool textMatches = SameTexts(grid, fromText);
+    const bool archiveMatches = SameTexts(grid, fromArchive) && fromArchive.GetCellType(1, 3) == CT_COMBO;
+    std::printf("grid text file %s: %s\n", griPath.c_str(), textMatches ? "matches" : "DIFFERS");
+    std::printf("archive %s: %s\n", archivePath.c_str(), archiveMatches ? "matches" : "DIFFERS");
+    return textMatches && archiveMatches ? 0 : 1;
+}

@@ -1,0 +1,458 @@
+// CGridCtrl: the grid window and its model. A host includes this header (the library's
+// umbrella) and links ardeno::ardeno.
+//
+// The class is one exported type whose members are defined in the folder of their subsystem;
+// the declarations below are grouped the same way. State one subsystem owns lives in a struct
+// of that subsystem, held by pointer, so each folder keeps its internals to itself.
+#pragma once
+
+#include <ardeno/cellrange.h>
+#include <ardeno/gridcell.h>
+#include <ardeno/history.h>
+#include <ardeno/platform/afx.h>
+#include <ardeno/platform/wnd.h>
+#include <ardeno/translate.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace ardeno::detail {
+struct SelectionState;
+struct HistoryState;
+} // namespace ardeno::detail
+
+class CGridCtrl : public CWnd {
+    DECLARE_DYNCREATE(CGridCtrl)
+
+public:
+    // The names of the cell types, indexed by type code; entries 20 to 23 are empty.
+    static const char* const GridItemTypeString[kCellTypeCount];
+
+    CGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
+    ~CGridCtrl() override;
+
+    // ---- Overridable readers and operations (in their slot order) -------------------------
+    virtual CString GetItemText(int nRow, int nCol);
+    virtual CString GetItemValue(int nRow, int nCol);
+    virtual CString GetItemKey(int nRow, int nCol);
+    virtual CString GetItemType(int nRow, int nCol);
+    virtual CString GetItemMemo(int nRow, int nCol);
+    virtual CString GetItemComboString(int nRow, int nCol);
+    virtual CImageList* GetItemComboImageList(int nRow, int nCol);
+    virtual CGridCell* CreateCell(int nRow, int nCol);
+    virtual void EmptyCell(CGridCell* pCell, int nRow, int nCol);
+
+    // ---- Construction, dimensions ---------------------------------------------------------
+    BOOL DeleteAllItems();
+
+    int GetRowCount() const { return m_nRows; }
+    int GetColumnCount() const { return m_nCols; }
+    int GetFixedRowCount() const { return m_nFixedRows; }
+    int GetFixedColumnCount() const { return m_nFixedCols; }
+    long GetRows() const { return m_nRows; }
+    long GetCols() const { return m_nCols; }
+    long GetFixedRows() const { return m_nFixedRows; }
+    long GetFixedCols() const { return m_nFixedCols; }
+
+    BOOL SetRowCount(int nRows = 10, BOOL bClearMerge = TRUE);
+    BOOL SetColumnCount(int nCols = 10, BOOL bClearMerge = TRUE);
+    BOOL SetRows(long nRows, BOOL bClearMerge = TRUE) { return SetRowCount(static_cast<int>(nRows), bClearMerge); }
+    BOOL SetCols(long nCols, BOOL bClearMerge = TRUE) { return SetColumnCount(static_cast<int>(nCols), bClearMerge); }
+    BOOL SetFixedRowCount(int nFixedRows = 1);
+    BOOL SetFixedColumnCount(int nFixedCols = 1);
+    BOOL SetFiexedRows(long nFixedRows) { return SetFixedRowCount(static_cast<int>(nFixedRows)); }
+    BOOL SetFixedCols(long nFixedCols) { return SetFixedColumnCount(static_cast<int>(nFixedCols)); }
+
+    int GetRowHeight(int nRow) const;
+    int GetColumnWidth(int nCol) const;
+    BOOL SetRowHeight(int nRow, int height);
+    BOOL SetColumnWidth(int nCol, int width);
+    void SetRowHeightAll(int height);
+    void SetColumnWidthAll(int width);
+    int GetDefaultRowHeight() const { return m_nDefCellHeight; }
+    int GetDefaultColumnWidth() const { return m_nDefCellWidth; }
+    int GetMargin() const { return m_nMargin; }
+
+    CCellRange GetCellRange() const { return CCellRange(0, 0, m_nRows - 1, m_nCols - 1); }
+    BOOL IsValid(int nRow, int nCol) const { return nRow >= 0 && nRow < m_nRows && nCol >= 0 && nCol < m_nCols; }
+    BOOL IsValid(const CCellID& cell) const { return IsValid(cell.row, cell.col); }
+    BOOL IsValid(const CCellRange& range) const;
+    BOOL IsCellFixed(int nRow, int nCol) const { return nRow < m_nFixedRows || nCol < m_nFixedCols; }
+
+    // ---- Cells ----------------------------------------------------------------------------
+    CGridCell* GetCell(int nRow, int nCol) const;
+    BOOL SetCell(int nRow, int nCol, CGridCell* pCell);
+
+    // ---- Item text and values ---------------------------------------------------------------
+    BOOL SetItemText(int nRow, int nCol, const char* text);
+    BOOL SetItemTextOnly(int nRow, int nCol, const char* text);
+    CString GetTextMatrix(int nRow, int nCol) { return GetItemText(nRow, nCol); }
+    long GetComboIndex(long nRow, long nCol);
+    void SetTextMatrixByComboIndex(long nRow, long nCol, long nIndex);
+    long GetValidRow(long nCol, BOOL bFromStart);
+    long GetValidCol(long nRow, BOOL bFromStart);
+
+    // Cuts text at every delimiter character (a double-byte character is never a delimiter)
+    // and appends the non-empty pieces; the array is not cleared first.
+    static void SplitTokens(const CString& text, const char* delimiters, CStringArray& out);
+
+    BOOL GetItem(GV_ITEM* pItem);
+    BOOL SetItem(const GV_ITEM* pItem);
+
+    // ---- Item attributes --------------------------------------------------------------------
+    BOOL SetItemKey(int nRow, int nCol, const char* key);
+    BOOL SetItemType(int nRow, int nCol, const char* typeName);
+    BOOL SetCellType(int nRow, int nCol, UINT type);
+    BOOL SetCellTypeRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, UINT type);
+    UINT GetCellType(int nRow, int nCol) const;
+    BOOL SetCellLineType(int nRow, int nCol, UINT lineType);
+    UINT GetCellLineType(int nRow, int nCol) const;
+    BOOL SetCellFixType(int nRow, int nCol, long fixType);
+    long GetCellFixType(int nRow, int nCol) const;
+    BOOL SetItemImage(int nRow, int nCol, int image);
+    int GetItemImage(int nRow, int nCol) const;
+    BOOL SetItemState(int nRow, int nCol, UINT state);
+    UINT GetItemState(int nRow, int nCol) const;
+    BOOL SetItemFormat(int nRow, int nCol, UINT format);
+    UINT GetItemFormat(int nRow, int nCol) const;
+    BOOL SetItemBkColour(int nRow, int nCol, COLORREF colour = CLR_DEFAULT);
+    COLORREF GetItemBkColour(int nRow, int nCol) const;
+    BOOL SetItemFgColour(int nRow, int nCol, COLORREF colour = CLR_DEFAULT);
+    COLORREF GetItemFgColour(int nRow, int nCol) const;
+    BOOL SetItemFont(int nRow, int nCol, const LOGFONT* font);
+    // The returned record is shared by every cell with the same font: copy it to change it.
+    const LOGFONT* GetItemFont(int nRow, int nCol) const;
+    BOOL SetItemData(int nRow, int nCol, long data);
+    long GetItemData(int nRow, int nCol) const;
+    BOOL SetCellLParam(int nRow, int nCol, UINT value);
+    long GetCellLParam(int nRow, int nCol) const;
+    BOOL SetCellWParam(int nRow, int nCol, UINT value);
+    UINT GetCellWParam(int nRow, int nCol) const;
+    BOOL SetUserImage(int nRow, int nCol, int image);
+    int GetUserImage(int nRow, int nCol) const;
+    BOOL SetDecimalPoint(int nRow, int nCol, long decimals);
+    long GetDecimalPoint(int nRow, int nCol) const;
+    BOOL SetUseComma(int nRow, int nCol, int bUseComma);
+    int GetUseComma(int nRow, int nCol) const;
+    BOOL SetEditMask(int nRow, int nCol, CString mask);
+    CString GetEditMask(int nRow, int nCol) const;
+    BOOL SetMemo(int nRow, int nCol, CString memo);
+    BOOL SetComboString(int nRow, int nCol, CString comboString);
+    BOOL SetComboImageList(int nRow, int nCol, CImageList* pImageList);
+    BOOL SetUserComboDialog(long nRow, long nCol, CUserDialog* pDialog);
+    BOOL AddBitmap(int nRow, int nCol, CBitmap* pBitmap);
+    BOOL RemoveBitmap(int nRow, int nCol);
+
+    void ResetAttrib(BOOL bResetState = TRUE);
+    BOOL IsCellEditable(int nRow, int nCol) const;
+    BOOL IsCellEditable(const CCellID& cell) const { return IsCellEditable(cell.row, cell.col); }
+
+    // ---- Numeric text -------------------------------------------------------------------------
+    BOOL SetTextMatrix(int nRow, int nCol, CString text, UINT nFormat = 0, int bHistory = TRUE);
+    BOOL SetTextMatrix(int nRow, int nCol, CString format, double value, UINT nFormat = 0, int bHistory = TRUE);
+    BOOL SetTextMatrixFormat(int nRow, int nCol, CString format, double value, UINT nFormat = 0, int bHistory = TRUE);
+    BOOL SetTextMatrixFormat(int nRow, int nCol, CString format, long value, UINT nFormat = 0, int bHistory = TRUE);
+    BOOL SetTextMatrixEx(int nRow, int nCol, CString text);
+    BOOL SetTextMatrixEx(int nRow, int nCol, CString text, int bReadOnly);
+    BOOL SetTextMatrixEx(int nRow, int nCol, CString text, long nMergeRows, long nMergeCols, UINT nFormat = 0,
+                         int bHistory = TRUE);
+    BOOL SetTextMatrixEx(int nRow, int nCol, CString text, long nMergeRows, long nMergeCols, long linkType,
+                         void* pVariable, UINT nFormat = 0, int bHistory = TRUE);
+    BOOL SetTextMatrixEx(int nRow, int nCol, CString text, long nMergeRows, long nMergeCols, long linkRow,
+                         long linkCol, long linkType, void* pVariable, UINT nFormat = 0, int bHistory = TRUE);
+    double GetTextMatrixDouble(int nRow, int nCol);
+    long GetTextMatrixLong(int nRow, int nCol);
+    int GetTextMatrixInt(int nRow, int nCol);
+
+    // ---- Merged cells -------------------------------------------------------------------------
+    void SetMergeRow(long nRowStart, long nRowEnd, long nCol, int bMerge = TRUE);
+    void SetMergeCol(long nRow, long nColStart, long nColEnd, int bMerge = TRUE);
+    void ClearMergeCell();
+    CCellID GetCellMergeHead(int nRow, int nCol);
+    CCellID GetCellMergeHead(const CCellID& cell) { return GetCellMergeHead(cell.row, cell.col); }
+    CCellID GetCellMergeTail(int nRow, int nCol);
+    CCellID GetCellMergeTail(const CCellID& cell) { return GetCellMergeTail(cell.row, cell.col); }
+    CCellID ChkUseCell(CCellID cell);
+    CCellID ChkUseCellOut(CCellID cell);
+    UINT GetCellTypeMergedHead(int nRow, int nCol);
+    int GetSelectedCountOnNoMerge();
+
+    // ---- Rows and columns: insertion, deletion, swaps, tree rows ---------------------------------
+
+    // ---- Check boxes, radio groups, progress and link cells --------------------------------------
+
+    // ---- Selection and focus --------------------------------------------------------------------
+    CCellID GetFocusCell() const;
+    CCellID SetFocusCell(int nRow, int nCol, int bNotify = TRUE);
+    CCellID SetFocusCell(CCellID cell, int bNotify = TRUE) { return SetFocusCell(cell.row, cell.col, bNotify); }
+    void SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, int bForceRepaint = FALSE,
+                          int bSelectMerge = TRUE);
+    void SetSelectedRange(const CCellRange& range, int bForceRepaint = FALSE, int bSelectMerge = TRUE)
+    {
+        SetSelectedRange(range.GetMinRow(), range.GetMinCol(), range.GetMaxRow(), range.GetMaxCol(), bForceRepaint,
+                         bSelectMerge);
+    }
+    void ResetSelectedRange();
+    void ResetSelection() { ResetSelectedRange(); }
+    int GetSelectedCount() const;
+
+    // ---- History and modified flags -------------------------------------------------------------
+    void AddHistory(int nRow, int nCol, CString text, UINT kind, int width = 0, int height = 0);
+    void SetHistoryStart();
+    void SetHistoryEnd();
+    void ClearHistory();
+    CString GetLastChangeData() const;
+    int GetHistoryCount() const;
+    int GetHistoryPosition() const;
+    const CHistory* GetHistoryRecord(int index) const;
+    void SetModified(int bModified = TRUE, int nRow = -1, int nCol = -1);
+    void ClearModified();
+    BOOL GetModified(int nRow = -1, int nCol = -1) const;
+    BOOL IsModifiedRow(int nRow) const;
+    BOOL IsModifiedCol(int nCol) const;
+
+    // ---- Formulas, totals and links -------------------------------------------------------------
+    CString DoCompile(CString formula);
+    BOOL SetTextMatrixLink(int nRow, int nCol, long linkType, void* pVariable, UINT nFormat,
+                           LinkConverter converter);
+    BOOL SetStringChangeRtn(int nRow, int nCol, TextConverter converter);
+    BOOL SetCellHttpLink(int nRow, int nCol, CString link);
+
+    // ---- Editing services: undo and redo, clipboard, sorting, find ------------------------------
+
+    // ---- Persistence: text file, archive, XML, string matrices ----------------------------------
+
+    // ---- Window, geometry, scrolling and sizing ---------------------------------------------------
+
+    // ---- Painting ---------------------------------------------------------------------------------
+
+    // ---- Grid-wide properties -------------------------------------------------------------------
+    void SetTextColor(COLORREF colour) { m_crTextColour = colour; }
+    COLORREF GetTextColor() const { return m_crTextColour; }
+    void SetTextBkColor(COLORREF colour) { m_crTextBkColour = colour; }
+    COLORREF GetTextBkColor() const { return m_crTextBkColour; }
+    void SetBkColor(COLORREF colour) { m_crBkColour = colour; }
+    COLORREF GetBkColor() const { return m_crBkColour; }
+    void SetFixedTextColor(COLORREF colour) { m_crFixedTextColour = colour; }
+    COLORREF GetFixedTextColor() const { return m_crFixedTextColour; }
+    void SetFixedBkColor(COLORREF colour) { m_crFixedBkColour = colour; }
+    COLORREF GetFixedBkColor() const { return m_crFixedBkColour; }
+    void SetGridColor(COLORREF colour) { m_crGridColour = colour; }
+    COLORREF GetGridColor() const { return m_crGridColour; }
+    void SetCompleteColor(COLORREF colour) { m_crCompleteColour = colour; }
+    COLORREF GetCompleteColor() const { return m_crCompleteColour; }
+    void SetProcessColor(COLORREF colour) { m_crProcessColour = colour; }
+    COLORREF GetProcessColor() const { return m_crProcessColour; }
+
+    void SetGridLines(int nWhichLines);
+    int GetGridLines() const { return m_nGridLines; }
+    void SetEditable(BOOL bEditable = TRUE) { m_bEditable = bEditable; }
+    BOOL IsEditable() const { return m_bEditable; }
+    void SetGray(BOOL bGray = TRUE)
+    {
+        m_bGray = bGray;
+        m_bEditable = !bGray;
+    }
+    BOOL IsGray() const { return m_bGray; }
+    void SetListMode(BOOL bEnable = TRUE) { m_bListMode = bEnable; }
+    BOOL GetListMode() const { return m_bListMode; }
+    void SetSingleRowSelection(BOOL bSingle = TRUE) { m_bSingleRowSelection = bSingle; }
+    BOOL GetSingleRowSelection() const { return m_bSingleRowSelection; }
+    void EnableSelection(BOOL bEnable = TRUE);
+    BOOL IsSelectable() const { return m_bEnableSelection; }
+    void EnableDragAndDrop(BOOL bAllow = TRUE) { m_bAllowDragAndDrop = bAllow; }
+    BOOL GetDragAndDrop() const { return m_bAllowDragAndDrop; }
+    void SetRowResize(BOOL bResize = TRUE) { m_bAllowRowResize = bResize; }
+    BOOL GetRowResize() const { return m_bAllowRowResize; }
+    void SetColumnResize(BOOL bResize = TRUE) { m_bAllowColumnResize = bResize; }
+    BOOL GetColumnResize() const { return m_bAllowColumnResize; }
+    void SetHeaderSort(BOOL bSortOnClick = TRUE) { m_bSortOnClick = bSortOnClick; }
+    BOOL GetHeaderSort() const { return m_bSortOnClick; }
+    void SetHandleTabKey(BOOL bHandleTab = TRUE) { m_bHandleTabKey = bHandleTab; }
+    BOOL GetHandleTabKey() const { return m_bHandleTabKey; }
+    void SetDoubleBuffering(BOOL bBuffer = TRUE) { m_bDoubleBuffer = bBuffer; }
+    BOOL GetDoubleBuffering() const { return m_bDoubleBuffer; }
+    void EnableTitleTips(BOOL bEnable = TRUE) { m_bTitleTips = bEnable; }
+    BOOL GetTitleTips() const { return m_bTitleTips; }
+    void EnableMultiDelete(BOOL bEnable = TRUE) { m_bMultiDelete = bEnable; }
+    BOOL GetMultiDelete() const { return m_bMultiDelete; }
+    void EnableReturnPass(BOOL bPass = TRUE, BOOL bRight = TRUE)
+    {
+        m_bReturnPass = bPass;
+        m_bReturnPassRight = bRight;
+    }
+    BOOL IsReturnPass() const { return m_bReturnPass; }
+    BOOL IsReturnPassRight() const { return m_bReturnPassRight; }
+    void EnableInsertRow(BOOL bEnable = TRUE) { m_bInsertRow = bEnable; }
+    BOOL GetInsertRow() const { return m_bInsertRow; }
+    void EnableInsertCol(BOOL bEnable = TRUE) { m_bInsertCol = bEnable; }
+    BOOL GetInsertCol() const { return m_bInsertCol; }
+    void SetEnableContextMenu(BOOL bEnable = TRUE) { m_bEnableContextMenu = bEnable; }
+    BOOL GetEnableContextMenu() const { return m_bEnableContextMenu; }
+    void SetEdgeInsert(BOOL bEnable = TRUE) { m_bEdgeInsert = bEnable; }
+    BOOL GetEdgeInsert() const { return m_bEdgeInsert; }
+    void SetEdgeDelete(BOOL bEnable = TRUE) { m_bEdgeDelete = bEnable; }
+    BOOL GetEdgeDelete() const { return m_bEdgeDelete; }
+    void SetCheckEmptyCol(BOOL bCheck = TRUE) { m_bCheckEmptyCol = bCheck; }
+    BOOL GetCheckEmptyCol() const { return m_bCheckEmptyCol; }
+    void SetMaxRowCount(int nMax) { m_nMaxRowCount = nMax; }
+    int GetMaxRowCount() const { return m_nMaxRowCount; }
+    void SetMaxColCount(int nMax) { m_nMaxColCount = nMax; }
+    int GetMaxColCount() const { return m_nMaxColCount; }
+    void SetInsertThisOnly(BOOL bOnly = TRUE) { m_bInsertThisOnly = bOnly; }
+    BOOL GetInsertThisOnly() const { return m_bInsertThisOnly; }
+    void SetDeleteThisOnly(BOOL bOnly = TRUE) { m_bDeleteThisOnly = bOnly; }
+    BOOL GetDeleteThisOnly() const { return m_bDeleteThisOnly; }
+    void SetDefaultCharacterCount(int nCount) { m_nDefaultCharacterCount = nCount; }
+    int GetDefaultCharacterCount() const { return m_nDefaultCharacterCount; }
+    void SetAutoCheckAllOnFixCheck(BOOL bAuto = TRUE) { m_bAutoCheckAllOnFixCheck = bAuto; }
+    BOOL IsAutoCheckAllOnFixCheck() const { return m_bAutoCheckAllOnFixCheck; }
+    void SetTypeAutoCheckAllOnFixCheck(int nType) { m_nTypeAutoCheckAllOnFixCheck = nType; }
+    int GetTypeAutoCheckAllOnFixCheck() const { return m_nTypeAutoCheckAllOnFixCheck; }
+    void SetAlwaysDisplaySelection(BOOL bAlways = TRUE) { m_bAlwaysDisplaySelection = bAlways; }
+    BOOL IsAlwaysDisplaySelection() const { return m_bAlwaysDisplaySelection; }
+    void SetFitSizeUserImageList(BOOL bFit = TRUE) { m_bFitSizeUserImageList = bFit; }
+    BOOL IsFitSizeUserImageList() const { return m_bFitSizeUserImageList; }
+    void SetSendMessageToParentOwner(BOOL bOwner = TRUE) { m_bSendMessageToParentOwner = bOwner; }
+    BOOL IsSendMessageToParentOwner() const { return m_bSendMessageToParentOwner; }
+    void SetShowMsgPasteTextToGrid(BOOL bShow = TRUE) { m_bShowMsgPasteTextToGrid = bShow; }
+    BOOL GetShowMsgPasteTextToGrid() const { return m_bShowMsgPasteTextToGrid; }
+    void SetShowComboDownImage(BOOL bShow = TRUE) { m_bShowComboDownImage = bShow; }
+    BOOL GetShowComboDownImage() const { return m_bShowComboDownImage; }
+    void SetCellColorAuto(BOOL bAuto = TRUE) { m_bCellColorAuto = bAuto; }
+    BOOL GetCellColorAuto() const { return m_bCellColorAuto; }
+    void SetRunningThread(BOOL bRunning);
+    BOOL GetRunningThread() const { return m_bRunningThread; }
+    int SetMouseMode(int nMode)
+    {
+        const int previous = m_nMouseMode;
+        m_nMouseMode = nMode;
+        return previous;
+    }
+    int GetMouseMode() const { return m_nMouseMode; }
+    void SetInsertRowTitle(CString title) { m_strInsertRowTitle = title; }
+    CString GetInsertRowTitle() const { return m_strInsertRowTitle; }
+    void SetInsertColTitle(CString title) { m_strInsertColTitle = title; }
+    CString GetInsertColTitle() const { return m_strInsertColTitle; }
+    void SetInitFileDlgText(CString text) { m_strInitFileDlgText = text; }
+    CString GetInitFileDlgText() const { return m_strInitFileDlgText; }
+    void SetUserImageList(CImageList* pList) { m_pUserImageList = pList; }
+    CImageList* GetUserImageList() const { return m_pUserImageList; }
+    void SetUserDialog(CUserDialog* pDialog) { m_pUserDialog = pDialog; }
+    CUserDialog* GetUserDialog() const { return m_pUserDialog; }
+    void SetFunctionEditCtrl(CWnd* pEdit);
+    CWnd* GetFunctionEditCtrl() const { return m_pFunctionEdit; }
+    void SetComboString(const CStringArray& list);
+    CStringArray& GetComboString() { return m_arComboString; }
+    static void SetComboButton(int nView) { m_nComboButtonView = nView; }
+    static int GetComboButton() { return m_nComboButtonView; }
+
+    BOOL GetRedraw() const { return m_bAllowDraw; }
+    BOOL GetTotalsFlag() const { return m_bHasTotals; }
+    void SetTotalsFlag(BOOL bTotals) { m_bHasTotals = bTotals; }
+
+    // The grid font: new cells take it; setting it on the window copies it into every cell.
+    const LOGFONT& GetGridFont() const;
+    void ApplyGridFont(const LOGFONT& font, int blankWidth, int textHeight, int externalLeading, int averageCharWidth);
+
+
+protected:
+    // Repaints and scroll-bar updates happen only while the window exists and redrawing is on.
+    bool CanRedraw() const { return GetSafeHwnd() != nullptr && m_bAllowDraw; }
+    void RepaintWindow();
+    void RecalcScrollBars();
+    void RedrawCellIfVisible(int nRow, int nCol);
+    void NotifyParent(int nRow, int nCol, int nCode);
+
+    // Cell table helpers.
+    void DeleteCellAt(int nRow, int nCol);
+    void ClearMergeLinksToRows(int nFirstRemovedRow, int nRowEnd);
+    void ClearMergeLinksToCols(int nFirstRemovedCol, int nColEnd);
+    void CopyFontIntoCells();
+
+    // Dimensions and cells.
+    int m_nRows = 0;
+    int m_nCols = 0;
+    int m_nFixedRows = 0;
+    int m_nFixedCols = 0;
+    std::vector<std::vector<CGridCell*>> m_RowData;
+    std::vector<UINT> m_arRowHeights;
+    std::vector<UINT> m_arColWidths;
+    int m_nDefCellHeight = 10;
+    int m_nDefCellWidth = 30;
+    int m_nMargin = 0;
+    std::uint32_t m_nFontId = 0;
+
+    // Colours.
+    COLORREF m_crTextColour = 0;
+    COLORREF m_crTextBkColour = 0xFAFAE1;
+    COLORREF m_crBkColour = 0;
+    COLORREF m_crFixedTextColour = 0;
+    COLORREF m_crFixedBkColour = 0;
+    COLORREF m_crGridColour = 0xC0C0C0;
+    COLORREF m_crCompleteColour = 0xFF00FF;
+    COLORREF m_crProcessColour = 0x81C0C0;
+    COLORREF m_crWindowText = 0;
+    COLORREF m_crWindowColour = 0;
+    COLORREF m_cr3DFace = 0;
+    COLORREF m_crShadow = 0;
+
+    // Switches.
+    int m_nGridLines = 3;
+    BOOL m_bEditable = TRUE;
+    BOOL m_bGray = FALSE;
+    BOOL m_bListMode = FALSE;
+    BOOL m_bSingleRowSelection = FALSE;
+    BOOL m_bEnableSelection = TRUE;
+    BOOL m_bAllowDragAndDrop = FALSE;
+    BOOL m_bAllowRowResize = TRUE;
+    BOOL m_bAllowColumnResize = TRUE;
+    BOOL m_bSortOnClick = TRUE;
+    BOOL m_bHandleTabKey = TRUE;
+    BOOL m_bDoubleBuffer = TRUE;
+    BOOL m_bTitleTips = TRUE;
+    BOOL m_bMultiDelete = FALSE;
+    BOOL m_bReturnPass = FALSE;
+    BOOL m_bReturnPassRight = TRUE;
+    BOOL m_bInsertRow = TRUE;
+    BOOL m_bInsertCol = TRUE;
+    BOOL m_bEnableContextMenu = TRUE;
+    BOOL m_bEdgeInsert = TRUE;
+    BOOL m_bEdgeDelete = FALSE;
+    BOOL m_bCheckEmptyCol = TRUE;
+    int m_nMaxRowCount = -1;
+    int m_nMaxColCount = -1;
+    BOOL m_bInsertThisOnly = FALSE;
+    BOOL m_bDeleteThisOnly = FALSE;
+    int m_nDefaultCharacterCount = 12;
+    BOOL m_bAutoCheckAllOnFixCheck = TRUE;
+    int m_nTypeAutoCheckAllOnFixCheck = 0;
+    BOOL m_bAlwaysDisplaySelection = TRUE;
+    BOOL m_bFitSizeUserImageList = FALSE;
+    BOOL m_bSendMessageToParentOwner = FALSE;
+    BOOL m_bShowMsgPasteTextToGrid = TRUE;
+    BOOL m_bShowComboDownImage = TRUE;
+    BOOL m_bCellColorAuto = TRUE;
+    BOOL m_bRunningThread = FALSE;
+    int m_nMouseMode = 0;
+    BOOL m_bAllowDraw = TRUE;
+    BOOL m_bHasTotals = FALSE;
+    BOOL m_bModified = FALSE;
+    // Set whenever a cell may have gained GVS_MODIFIED through the grid (or a cell handed in).
+    BOOL m_bCellBitsMayBeModified = FALSE;
+
+    CString m_strInsertRowTitle;
+    CString m_strInsertColTitle;
+    CString m_strInitFileDlgText;
+    CImageList* m_pUserImageList = nullptr;
+    CUserDialog* m_pUserDialog = nullptr;
+    CWnd* m_pFunctionEdit = nullptr;
+    CStringArray m_arComboString;
+    static int m_nComboButtonView;
+
+    // Subsystem state.
+    std::unique_ptr<ardeno::detail::SelectionState> m_pSelection;
+    std::unique_ptr<ardeno::detail::HistoryState> m_pHistory;
+};
+

@@ -1,0 +1,32 @@
+// One undo record. Text records hold the text the cell does not have now; structural records
+// turn into their opposite kind each time they are replayed.
+#pragma once
+
+#include <ardeno/platform/cstring.h>
+#include <ardeno/platform/object.h>
+#include <ardeno/platform/types.h>
+
+// Record kinds.
+constexpr UINT HISTORY_TEXT = 1;
+constexpr UINT HISTORY_ROW_INSERTED = 2;
+constexpr UINT HISTORY_COL_INSERTED = 4;
+constexpr UINT HISTORY_ROW_DELETED = 8;
+constexpr UINT HISTORY_COL_DELETED = 16;
+constexpr UINT HISTORY_ROW_COUNT = 32;
+constexpr UINT HISTORY_COL_COUNT = 64;
+
+class CHistory : public CObject {
+public:
+    CHistory(int nRow, int nCol, const CString& text, UINT kind, int width, int height)
+        : m_nKind(kind), m_nRow(nRow), m_nCol(nCol), m_nWidth(width), m_nHeight(height), m_strText(text) {}
+    ~CHistory() override = default;
+
+    UINT m_nKind;
+    int m_nRow;
+    int m_nCol;
+    int m_nWidth;
+    int m_nHeight;
+    CString m_strText;
+    BOOL m_bGroupStart = FALSE;
+    BOOL m_bGroupEnd = FALSE;
+};
