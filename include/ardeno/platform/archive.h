@@ -37,7 +37,7 @@ public:
     BOOL IsStoring() const { return (mode_ & load) == 0; }
     BOOL IsByteSwapping() const { return FALSE; }
     // True when a loading archive has nothing buffered and its file has nothing more.
-    BOOL IsBufferEmpty() const;
+    BOOL IsBufferEmpty();
     CFile* GetFile() const { return file_; }
 
     UINT GetObjectSchema() { const UINT s = schema_; schema_ = 0xFFFFFFFF; return s; }
@@ -53,7 +53,8 @@ public:
     void Abort();
 
     // Text lines: ReadString drops the "\r\n" or "\n" and returns FALSE at the end of the data;
-    // the buffer form keeps the "\n" like fgets. WriteString writes the bytes as they are.
+    // the buffer form keeps the line feed like fgets (a "\r\n" arrives as "\n"). WriteString
+    // writes the bytes as they are.
     BOOL ReadString(CString& line);
     LPTSTR ReadString(LPTSTR buffer, UINT maxChars);
     void WriteString(LPCTSTR text);

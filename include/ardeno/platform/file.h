@@ -139,7 +139,8 @@ public:
     // With growBytes 0 the buffer is the file's content (length bufferSize) and cannot grow; a
     // write past its end throws CMemoryException. With growBytes > 0 the buffer (which must come
     // from malloc) is the file's initial storage, the file starts empty and may reallocate it.
-    // The caller keeps ownership of an attached buffer (Detach returns it).
+    // The caller keeps ownership of an attached buffer (Detach returns it); memory the file
+    // reallocated belongs to the file until Detach.
     void Attach(BYTE* buffer, UINT bufferSize, UINT growBytes = 0);
     // Hands out the content (null when empty) and empties the file. Release it with free.
     BYTE* Detach();
