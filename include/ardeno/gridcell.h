@@ -238,7 +238,7 @@ public:
     void RemoveBitmap();
 
 private:
-    detail::CompactText text_;
+    ardeno::detail::CompactText text_;
     UINT state_ = 0;
     UINT format_ = kDefaultCellFormat;
     UINT type_ = CT_EDIT;

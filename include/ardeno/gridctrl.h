@@ -10,6 +10,8 @@
 #include <ardeno/gridcell.h>
 #include <ardeno/history.h>
 #include <ardeno/platform/afx.h>
+#include <ardeno/platform/gdi.h>
+#include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 #include <ardeno/translate.h>
 

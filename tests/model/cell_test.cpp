@@ -41,7 +41,7 @@ TEST(GridCell, TypeNameTableHas24EntriesLastFourEmpty)
 TEST(GridCell, TextStorageAcrossTheInlineLimit)
 {
     CGridCell cell;
-    for (const std::string text : {std::string(), std::string("a"), std::string(15, 'x'), std::string(16, 'y'),
+    for (const std::string& text : {std::string(), std::string("a"), std::string(15, 'x'), std::string(16, 'y'),
                                    std::string(1000, 'z'), std::string("nul\0inside", 10)}) {
         cell.SetText(text);
         EXPECT_EQ(std::string(cell.GetTextView()), text);
@@ -155,7 +155,7 @@ TEST(GridCell, LongFaceNameIsCutTo31Bytes)
     {
         CArchive ar(&longFace, CArchive::store);
         ar << LONG(0) << LONG(0x24) << LONG(0) << CString("") << CString("") << CString("");
-        for (int i = 0; i < 8; ++i) ar << LONG(0);
+        for (int i = 0; i < 7; ++i) ar << LONG(0);
         ar << LONG(-1) << CString("") << LONG(0);
         for (int i = 0; i < 5; ++i) ar << LONG(0);
         for (int i = 0; i < 8; ++i) ar << BYTE(0);

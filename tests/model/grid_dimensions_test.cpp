@@ -148,7 +148,7 @@ TEST(GridDimensions, ShrinkWithoutClearingMergeKeepsNoLinkToRemovedCells)
 {
     CGridCtrl grid(4, 4, 0, 0);
     grid.SetMergeRow(1, 3, 1, TRUE);
-    grid.SetMergeCol(0, 1, 3, TRUE);
+    grid.SetMergeCol(0, 0, 3, TRUE);
     grid.SetRowCount(2, FALSE);
     EXPECT_EQ(grid.GetCell(1, 1)->GetMergeNext(), nullptr);
     EXPECT_EQ(grid.GetCell(1, 1)->GetMergedDown(), 0);

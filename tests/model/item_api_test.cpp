@@ -41,7 +41,7 @@ TEST_F(ItemApi, GetItemAndSetItemByMask)
     GV_ITEM item;
     item.row = 2;
     item.col = 3;
-    item.mask = GVM_TEXT | GVM_IMAGE | GVM_PARAM | GVM_STATE | GVM_BKCLR | GVM_FGCLR | GVM_FORMAT | GVM_FONT;
+    item.mask = GVM_TEXT | GVM_IMAGE | GVM_PARAM | GVM_BKCLR | GVM_FGCLR | GVM_FORMAT | GVM_FONT;
     item.szText = "hello";
     item.iImage = 3;
     item.lParam = 77;
@@ -54,6 +54,12 @@ TEST_F(ItemApi, GetItemAndSetItemByMask)
     ASSERT_TRUE(grid.SetItem(&item));
     EXPECT_TRUE(grid.GetModified(2, 3)) << "a changed text marks the cell";
     EXPECT_EQ(grid.GetHistoryCount(), 0) << "SetItem records no history";
+    GV_ITEM stateItem;
+    stateItem.row = 2;
+    stateItem.col = 3;
+    stateItem.mask = GVM_STATE;
+    stateItem.state = GVS_MARKED | GVS_MODIFIED;
+    ASSERT_TRUE(grid.SetItem(&stateItem));
 
     grid.SetItemKey(2, 3, "k");
     grid.SetMemo(2, 3, "m");
