@@ -1,0 +1,34 @@
+// Message translation: every user-visible text of the library passes through here.
+//
+// A message id is the Korean text in the active ANSI code page; it is both the key in the
+// GNU gettext catalogue of the text domain and the text shown when no translation exists.
+// Catalogue texts are UTF-8 and come back converted to the active code page.
+//
+// The library never binds the domain to a directory and never sets the catalogue's output
+// code set. The host does both, and should ask for UTF-8:
+//     bindtextdomain("ardeno", dir); bind_textdomain_codeset("ardeno", "UTF-8");
+// In code page 949 the catalogue is keyed by the code page 949 bytes of the ids, in UTF-8 mode
+// by their UTF-8 bytes.
+//
+// A translated text is data: show it with "%s", never use it as a format.
+#pragma once
+
+#include <ardeno/platform/cstring.h>
+
+// Looks msgid up in the domain's catalogue. When the catalogue gives the id back byte for byte
+// (no catalogue, no entry, or an entry equal to its id) the id is returned unchanged; otherwise
+// the UTF-8 translation is converted to the active code page, and a conversion that produces
+// nothing yields an empty text. A null or empty id yields an empty text (gettext would answer
+// an empty id with the catalogue header). Keeps no state; callable from any thread.
+CString Translate(const char* domain, const char* msgid);
+
+namespace ardeno {
+
+inline constexpr char kTextDomain[] = "ardeno";
+
+// The library's own messages: the id is written in the source as a UTF-8 literal, converted to
+// the active code page and looked up in the "ardeno" domain.
+//     AfxMessageBox(ardeno::Tr("괄호가 잘못되었습니다."));
+CString Tr(const char* utf8Id);
+
+} // namespace ardeno
