@@ -321,12 +321,12 @@ LPTSTR CArchive::ReadString(LPTSTR buffer, UINT maxChars)
     UINT n = 0;
     BYTE c = 0;
     while (n < maxChars - 1 && Read(&c, 1) == 1) {
-        if (c == '\n') {
-            if (n > 0 && buffer[n - 1] == '\r') --n;
-            buffer[n++] = '\n';
-            break;
+        if (c == '\r' && Fill() && buffer_[begin_] == '\n') {
+            ++begin_;
+            c = '\n';
         }
         buffer[n++] = static_cast<char>(c);
+        if (c == '\n') break;
     }
     buffer[n] = '\0';
     return n == 0 ? nullptr : buffer;
