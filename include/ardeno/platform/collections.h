@@ -223,6 +223,11 @@ inline UINT HashKey<CString>(CString key)
 {
     return static_cast<UINT>(std::hash<std::string_view>{}(key.View()));
 }
+template <>
+inline UINT HashKey<const CString&>(const CString& key)
+{
+    return static_cast<UINT>(std::hash<std::string_view>{}(key.View()));
+}
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 class CMap : public CObject {
