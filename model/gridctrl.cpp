@@ -3,6 +3,7 @@
 
 #include <ardeno/platform/syscolors.h>
 
+#include "calc/calc_state.h"
 #include "editing/history_state.h"
 #include "model/font_table.h"
 #include "model/selection_state.h"
@@ -21,7 +22,8 @@ int CGridCtrl::m_nComboButtonView = 1;
 
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
     : m_pSelection(std::make_unique<ardeno::detail::SelectionState>()),
-      m_pHistory(std::make_unique<ardeno::detail::HistoryState>())
+      m_pHistory(std::make_unique<ardeno::detail::HistoryState>()),
+      m_pCalc(std::make_unique<ardeno::detail::CalcState>())
 {
     m_crWindowText = GetSysColor(COLOR_WINDOWTEXT);
     m_crWindowColour = GetSysColor(COLOR_WINDOW);

@@ -22,7 +22,10 @@
 namespace ardeno::detail {
 struct SelectionState;
 struct HistoryState;
+struct CalcState;
 } // namespace ardeno::detail
+class CCalculater;
+class CDC;
 
 class CGridCtrl : public CWnd {
     DECLARE_DYNCREATE(CGridCtrl)
@@ -215,10 +218,35 @@ public:
     BOOL IsModifiedCol(int nCol) const;
 
     // ---- Formulas, totals and links -------------------------------------------------------------
+    // The value of a formula (a leading "=" is skipped) as text: "=1+2" gives "3".
     CString DoCompile(CString formula);
+    // "B3" is row 2, column 1 (counted from the grid's first row and column); (-1, -1) for a text
+    // of fewer than two characters. Nothing else is checked.
+    CCellID GetCellIDFromString(CString reference);
+    // A formula operand that is not a plain number: its leading number, or else the value of the
+    // cell it names.
+    double GetValueOfString(CString token);
+    // Sets total to the sum of the rectangle between two references; returns the largest number
+    // of decimals among the cells' texts.
+    long DoSum(CString first, CString second, double& total);
+    // The text a total cell (types 20 to 23) shows.
+    CString GetSubTotalString(long nRow, long nCol);
+    // Redraws the total cells that depend on the cell (nRow, nCol), each once, inputs first.
+    void RedrawCellTotalSum(long nRow, long nCol);
+    // Redraws every visible formula cell; 0 when there is nothing to draw on.
+    int RedrawVisibleCalcCell(CDC* pDC);
     BOOL SetTextMatrixLink(int nRow, int nCol, long linkType, void* pVariable, UINT nFormat,
                            LinkConverter converter);
     BOOL SetStringChangeRtn(int nRow, int nCol, TextConverter converter);
+    // Moves every linked cell's value into its variable (non-zero) or the variables into the cells.
+    void UpdateLink(int toVariables);
+
+private:
+    // A referenced cell's value inside a formula evaluation (see calc/calc_state.h).
+    friend class CCalculater;
+    double CalcCellValue(int nRow, int nCol);
+
+public:
     BOOL SetCellHttpLink(int nRow, int nCol, CString link);
 
     // ---- Editing services: undo and redo, clipboard, sorting, find ------------------------------
@@ -456,5 +484,6 @@ protected:
     // Subsystem state.
     std::unique_ptr<ardeno::detail::SelectionState> m_pSelection;
     std::unique_ptr<ardeno::detail::HistoryState> m_pHistory;
+    std::unique_ptr<ardeno::detail::CalcState> m_pCalc;
 };
 
