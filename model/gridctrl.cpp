@@ -7,6 +7,7 @@
 #include "editing/history_state.h"
 #include "model/font_table.h"
 #include "model/selection_state.h"
+#include "model/structure_state.h"
 
 IMPLEMENT_DYNCREATE(CGridCtrl, CWnd)
 
@@ -23,6 +24,7 @@ int CGridCtrl::m_nComboButtonView = 1;
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
     : m_pSelection(std::make_unique<ardeno::detail::SelectionState>()),
       m_pHistory(std::make_unique<ardeno::detail::HistoryState>()),
+      m_pStructure(std::make_unique<ardeno::detail::StructureState>()),
       m_pCalc(std::make_unique<ardeno::detail::CalcState>())
 {
     m_crWindowText = GetSysColor(COLOR_WINDOWTEXT);
@@ -86,9 +88,9 @@ BOOL CGridCtrl::SetRowCount(int nRows, BOOL bClearMerge)
 
     const int oldRows = m_nRows;
     if (nRows < oldRows) {
+        UnlinkCellsBeforeRemoval(nRows, oldRows, 0, m_nCols);
         for (int row = nRows; row < oldRows; ++row)
             for (int col = 0; col < m_nCols; ++col) DeleteCellAt(row, col);
-        if (!bClearMerge) ClearMergeLinksToRows(nRows, oldRows);
     }
 
     m_nRows = nRows;
@@ -119,9 +121,9 @@ BOOL CGridCtrl::SetColumnCount(int nCols, BOOL bClearMerge)
 
     const int oldCols = m_nCols;
     if (nCols < oldCols) {
+        UnlinkCellsBeforeRemoval(0, m_nRows, nCols, oldCols);
         for (int row = 0; row < m_nRows; ++row)
             for (int col = nCols; col < oldCols; ++col) DeleteCellAt(row, col);
-        if (!bClearMerge) ClearMergeLinksToCols(nCols, oldCols);
     }
 
     m_nCols = nCols;

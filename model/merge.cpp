@@ -2,6 +2,8 @@
 // by walking the links.
 #include <ardeno/gridctrl.h>
 
+#include "model/structure_state.h"
+
 using Extra = CGridCell::Extra;
 
 void CGridCtrl::SetMergeRow(long nRowStart, long nRowEnd, long nCol, int bMerge)
@@ -9,6 +11,7 @@ void CGridCtrl::SetMergeRow(long nRowStart, long nRowEnd, long nCol, int bMerge)
     if (nRowEnd <= nRowStart) return;
     const int col = static_cast<int>(nCol);
     if (bMerge) {
+        m_pStructure->mergeLinksSet = true;
         for (long r = nRowStart; r < nRowEnd; ++r) {
             CGridCell* cell = GetCell(static_cast<int>(r), col);
             if (!cell) continue;
@@ -35,6 +38,7 @@ void CGridCtrl::SetMergeCol(long nRow, long nColStart, long nColEnd, int bMerge)
     if (nColEnd <= nColStart) return;
     const int row = static_cast<int>(nRow);
     if (bMerge) {
+        m_pStructure->mergeLinksSet = true;
         for (long c = nColStart; c < nColEnd; ++c) {
             CGridCell* cell = GetCell(row, static_cast<int>(c));
             if (!cell) continue;
@@ -58,67 +62,14 @@ void CGridCtrl::SetMergeCol(long nRow, long nColStart, long nColEnd, int bMerge)
 
 void CGridCtrl::ClearMergeCell()
 {
+    m_pStructure->mergeLinksSet = false;
+    m_pStructure->mergeLinksMayBeDistant = false;
     for (auto& row : m_RowData) {
         for (CGridCell* cell : row) {
             if (!cell->GetExtra()) continue;
             Extra& e = cell->MutableExtra();
             e.mergedRight = e.mergedDown = 0;
             e.mergePrev = e.mergeNext = nullptr;
-        }
-    }
-}
-
-namespace {
-
-void UnlinkNext(CGridCell* cell)
-{
-    if (!cell || !cell->GetExtra()) return;
-    Extra& e = cell->MutableExtra();
-    e.mergeNext = nullptr;
-}
-
-void UnlinkPrev(CGridCell* cell)
-{
-    if (!cell || !cell->GetExtra()) return;
-    cell->MutableExtra().mergePrev = nullptr;
-}
-
-} // namespace
-
-// Links only ever join neighbours, so after removing rows [first, end) only the rows next to
-// the gap can name a removed cell.
-void CGridCtrl::ClearMergeLinksToRows(int nFirstRemovedRow, int nRowEnd)
-{
-    const int removed = nRowEnd - nFirstRemovedRow;
-    for (int col = 0; col < m_nCols; ++col) {
-        CGridCell* above = nFirstRemovedRow > 0 ? m_RowData[static_cast<size_t>(nFirstRemovedRow - 1)][static_cast<size_t>(col)] : nullptr;
-        if (above && above->GetMergeNext() && above->GetMergedDown()) {
-            UnlinkNext(above);
-            above->MutableExtra().mergedDown = 0;
-        }
-        const int belowRow = nFirstRemovedRow + removed;
-        if (belowRow < static_cast<int>(m_RowData.size())) {
-            CGridCell* below = m_RowData[static_cast<size_t>(belowRow)][static_cast<size_t>(col)];
-            if (below && below->GetMergePrev() && below->GetMergePrev()->GetMergedDown()) UnlinkPrev(below);
-        }
-    }
-}
-
-void CGridCtrl::ClearMergeLinksToCols(int nFirstRemovedCol, int nColEnd)
-{
-    const int removed = nColEnd - nFirstRemovedCol;
-    for (auto& cells : m_RowData) {
-        if (nFirstRemovedCol > 0 && nFirstRemovedCol - 1 < static_cast<int>(cells.size())) {
-            CGridCell* left = cells[static_cast<size_t>(nFirstRemovedCol - 1)];
-            if (left && left->GetMergeNext() && !left->GetMergedDown()) {
-                UnlinkNext(left);
-                left->MutableExtra().mergedRight = 0;
-            }
-        }
-        const int rightCol = nFirstRemovedCol + removed;
-        if (rightCol < static_cast<int>(cells.size())) {
-            CGridCell* right = cells[static_cast<size_t>(rightCol)];
-            if (right && right->GetMergePrev() && !right->GetMergePrev()->GetMergedDown()) UnlinkPrev(right);
         }
     }
 }
@@ -196,4 +147,21 @@ UINT CGridCtrl::GetCellTypeMergedHead(int nRow, int nCol)
     head = GetCellMergeHead(head);
     const CGridCell* cell = GetCell(head.row, head.col);
     return cell ? cell->GetType() : 0;
+}
+
+// Counts over the border of the selected range only: a corner, or a cell of a one-row or
+// one-column range, is counted once per side it lies on.
+int CGridCtrl::GetSelectedCountOnNoMerge()
+{
+    const CCellRange range = GetSelectedCellRange();
+    const auto counts = [this](int row, int col) {
+        const CGridCell* cell = GetCell(row, col);
+        return cell && (cell->GetState() & GVS_SELECTED) && !cell->GetMergePrev() ? 1 : 0;
+    };
+    int count = 0;
+    for (int row = range.GetMinRow(); row <= range.GetMaxRow(); ++row)
+        count += counts(row, range.GetMinCol()) + counts(row, range.GetMaxCol());
+    for (int col = range.GetMinCol(); col <= range.GetMaxCol(); ++col)
+        count += counts(range.GetMinRow(), col) + counts(range.GetMaxRow(), col);
+    return count;
 }

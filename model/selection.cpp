@@ -1,9 +1,19 @@
-// Focus cell and selected cells, kept in step with the cells' state bits.
+// Focus cell and selected cells, kept in step with the cells' state bits. Merged cells are
+// focused and selected as a whole.
 #include <ardeno/gridctrl.h>
 
 #include "model/selection_state.h"
 
+#include <algorithm>
 #include <vector>
+
+namespace {
+
+constexpr UINT kMatchableStates = GVS_MARKED | GVS_FOCUSED | GVS_SELECTED | GVS_READONLY | GVS_MODIFIED;
+constexpr long kRedrawInColumn = 1; // fixType bit: repainted when the focus moves in its column
+constexpr long kRedrawInRow = 2;    // fixType bit: repainted when the focus moves in its row
+
+} // namespace
 
 CCellID CGridCtrl::GetFocusCell() const
 {
@@ -15,6 +25,37 @@ int CGridCtrl::GetSelectedCount() const
     return static_cast<int>(m_pSelection->selected.size());
 }
 
+void CGridCtrl::RedrawFixedCellsOfColumn(int nCol)
+{
+    for (int row = 0; row < m_nFixedRows; ++row) RedrawCellIfVisible(row, nCol);
+}
+
+void CGridCtrl::RedrawFixedCellsOfRow(int nRow)
+{
+    for (int col = 0; col < m_nFixedCols; ++col) RedrawCellIfVisible(nRow, col);
+}
+
+// Header-like cells inside the data follow the focus: those above it in its column and those
+// left of it in its row are repainted when they carry the matching fixType bit.
+void CGridCtrl::RedrawInnerHeaders(const CCellID& cell, bool bFirstOnly)
+{
+    if (!IsValid(cell)) return;
+    for (int row = cell.row; row >= m_nFixedRows; --row) {
+        const CCellID head = GetCellMergeHead(row, cell.col);
+        if (GetCellFixType(head.row, head.col) & kRedrawInColumn) {
+            RedrawCellIfVisible(head.row, head.col);
+            if (bFirstOnly) break;
+        }
+    }
+    for (int col = cell.col; col >= m_nFixedCols; --col) {
+        const CCellID head = GetCellMergeHead(cell.row, col);
+        if (GetCellFixType(head.row, head.col) & kRedrawInRow) {
+            RedrawCellIfVisible(head.row, head.col);
+            if (bFirstOnly) break;
+        }
+    }
+}
+
 CCellID CGridCtrl::SetFocusCell(int nRow, int nCol, int bNotify)
 {
     CCellID cell(nRow, nCol);
@@ -22,38 +63,238 @@ CCellID CGridCtrl::SetFocusCell(int nRow, int nCol, int bNotify)
     if (IsValid(cell)) cell = GetCellMergeHead(cell);
     const CCellID prev = m_pSelection->focus;
     m_pSelection->focus = cell;
+
     if (IsValid(prev)) {
         NotifyParent(prev.row, prev.col, -100);
         SetItemState(prev.row, prev.col, GetItemState(prev.row, prev.col) & ~GVS_FOCUSED);
         RedrawCellIfVisible(prev.row, prev.col);
+        if (CanRedraw()) {
+            if (cell.col != prev.col) RedrawFixedCellsOfColumn(prev.col);
+            if (cell.row != prev.row) RedrawFixedCellsOfRow(prev.row);
+        }
     }
     if (!IsValid(cell)) return prev;
+
     SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | GVS_FOCUSED);
     RedrawCellIfVisible(cell.row, cell.col);
-    if (bNotify) {
-        if (cell.col != prev.col) NotifyParent(cell.row, cell.col, 1128);
-        if (cell.row != prev.row) NotifyParent(cell.row, cell.col, 1129);
+
+    // Only repaints follow; without a window they would walk whole columns for nothing.
+    if (CanRedraw()) {
+        RedrawInnerHeaders(prev, false);
+        RedrawInnerHeaders(cell, false);
+    }
+    if (cell.col != prev.col) {
+        if (CanRedraw()) RedrawFixedCellsOfColumn(cell.col);
+        if (bNotify) NotifyParent(cell.row, cell.col, 1128);
+    }
+    if (cell.row != prev.row) {
+        if (CanRedraw()) RedrawFixedCellsOfRow(cell.row);
+        if (bNotify) NotifyParent(cell.row, cell.col, 1129);
     }
     NotifyParent(cell.row, cell.col, -101);
     return prev;
 }
 
-void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, int, int)
+void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, int /*bForceRepaint*/,
+                                 int bSelectMerge)
 {
     if (!m_bEnableSelection) return;
-    std::vector<CCellID> previous;
-    previous.reserve(m_pSelection->selected.size());
-    for (const auto& entry : m_pSelection->selected) previous.push_back(entry.second);
-    for (const CCellID& cell : previous) SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) & ~GVS_SELECTED);
+    auto& sel = *m_pSelection;
+
+    // Grow the range until it holds whole merges. The last row and column are not examined.
+    if (bSelectMerge) {
+        for (int row = nMinRow; row < nMaxRow;) {
+            const int col = GetCellMergeHead(row, nMinCol).col;
+            if (col != nMinCol) {
+                nMinCol = col;
+                row = nMinRow;
+            } else {
+                ++row;
+            }
+        }
+        for (int row = nMinRow; row < nMaxRow;) {
+            const int col = GetCellMergeTail(row, nMaxCol).col;
+            if (col != nMaxCol) {
+                nMaxCol = col;
+                row = nMinRow;
+            } else {
+                ++row;
+            }
+        }
+        for (int col = nMinCol; col < nMaxCol;) {
+            const int row = GetCellMergeHead(nMinRow, col).row;
+            if (row != nMinRow) {
+                nMinRow = row;
+                col = nMinCol;
+            } else {
+                ++col;
+            }
+        }
+        for (int col = nMinCol; col < nMaxCol;) {
+            const int row = GetCellMergeTail(nMaxRow, col).row;
+            if (row != nMaxRow) {
+                nMaxRow = row;
+                col = nMinCol;
+            } else {
+                ++col;
+            }
+        }
+    }
     const CCellRange range(nMinRow, nMinCol, nMaxRow, nMaxCol);
-    if (!range.IsValid()) return;
-    for (int row = nMinRow; row <= nMaxRow; ++row)
-        for (int col = nMinCol; col <= nMaxCol; ++col)
-            if (IsValid(row, col)) SetItemState(row, col, GetItemState(row, col) | GVS_SELECTED);
+    const bool redraw = CanRedraw();
+
+    // Unselect everything; only cells that stay outside the new range need repainting now.
+    for (const auto& entry : sel.selected) {
+        const CCellID& id = entry.second;
+        if (CGridCell* cell = GetCell(id.row, id.col)) cell->SetState(cell->GetState() & ~GVS_SELECTED);
+        if (redraw && !range.InRange(id)) RedrawCellIfVisible(id.row, id.col);
+    }
+    sel.selected.clear();
+
+    if (!m_bSingleRowSelection) {
+        const std::vector<CCellID> previous = [&] {
+            std::vector<CCellID> cells;
+            cells.reserve(sel.previousSelected.size());
+            for (const auto& entry : sel.previousSelected) cells.push_back(entry.second);
+            return cells;
+        }();
+        for (const CCellID& id : previous) {
+            if (!IsValid(id)) continue;
+            SetItemState(id.row, id.col, GetItemState(id.row, id.col) | GVS_SELECTED);
+            RedrawCellIfVisible(id.row, id.col);
+        }
+    }
+
+    if (IsValid(range)) {
+        sel.selected.reserve(sel.selected.size() + static_cast<size_t>(range.Count()));
+        for (int row = nMinRow; row <= nMaxRow; ++row) {
+            for (int col = nMinCol; col <= nMaxCol; ++col) {
+                CGridCell* cell = m_RowData[static_cast<size_t>(row)][static_cast<size_t>(col)];
+                if (cell->GetState() & GVS_SELECTED) continue;
+                cell->SetState(cell->GetState() | GVS_SELECTED);
+                sel.selected[ardeno::detail::MakeCellKey(row, col)] = CCellID(row, col);
+                RedrawCellIfVisible(row, col);
+            }
+        }
+    }
+    NotifyParent(sel.focus.row, sel.focus.col, 1133);
 }
 
 void CGridCtrl::ResetSelectedRange()
 {
-    SetSelectedRange(-1, -1, -1, -1);
-    SetFocusCell(-1, -1);
+    SetSelectedRange(-1, -1, -1, -1, FALSE, TRUE);
+    const CCellID oldFocus = SetFocusCell(-1, -1, TRUE);
+    if (CanRedraw()) RedrawInnerHeaders(oldFocus, true);
+}
+
+void CGridCtrl::ClearSelectionKeepFocus()
+{
+    SetSelectedRange(-1, -1, -1, -1, FALSE, TRUE);
+    // The cells of the previous mouse selection come back above, and selection may be off:
+    // whatever is still selected would be left under the wrong address once cells move.
+    auto& sel = *m_pSelection;
+    for (const auto& entry : sel.selected)
+        if (CGridCell* cell = GetCell(entry.second.row, entry.second.col)) cell->SetState(cell->GetState() & ~GVS_SELECTED);
+    sel.selected.clear();
+    sel.previousSelected.clear();
+}
+
+void CGridCtrl::SelectAllCells()
+{
+    if (!m_bEnableSelection) return;
+    SetSelectedRange(m_nFixedRows, m_nFixedCols, m_nRows - 1, m_nCols - 1, FALSE, FALSE);
+}
+
+void CGridCtrl::SelectColumns(CCellID currentCell)
+{
+    if (!m_bEnableSelection || !IsValid(currentCell) || currentCell.col < m_nFixedCols) return;
+    const CCellID& anchor = m_pSelection->selectionStart;
+    SetSelectedRange(m_nFixedRows, std::min(anchor.col, currentCell.col), m_nRows - 1,
+                     std::max(anchor.col, currentCell.col), FALSE, TRUE);
+}
+
+void CGridCtrl::SelectRows(CCellID currentCell)
+{
+    if (!m_bEnableSelection || !IsValid(currentCell) || currentCell.row < m_nFixedRows) return;
+    const CCellID& anchor = m_pSelection->selectionStart;
+    if (m_bListMode && m_bSingleRowSelection)
+        SetSelectedRange(currentCell.row, m_nFixedCols, currentCell.row, m_nCols - 1, FALSE, TRUE);
+    else
+        SetSelectedRange(std::min(anchor.row, currentCell.row), m_nFixedCols, std::max(anchor.row, currentCell.row),
+                         m_nCols - 1, FALSE, TRUE);
+}
+
+void CGridCtrl::SelectCells(CCellID currentCell)
+{
+    if (!m_bEnableSelection || !IsValid(currentCell) || IsCellFixed(currentCell.row, currentCell.col)) return;
+    const CCellID& anchor = m_pSelection->selectionStart;
+    SetSelectedRange(std::min(anchor.row, currentCell.row), std::min(anchor.col, currentCell.col),
+                     std::max(anchor.row, currentCell.row), std::max(anchor.col, currentCell.col), FALSE, TRUE);
+}
+
+void CGridCtrl::OnSelecting(const CCellID& currentCell)
+{
+    switch (m_nMouseMode) {
+    case 1: SelectAllCells(); break;
+    case 2: SelectColumns(currentCell); break;
+    case 3: SelectRows(currentCell); break;
+    case 4: SelectCells(currentCell); break;
+    default: break;
+    }
+}
+
+CCellRange CGridCtrl::GetSelectedCellRange() const
+{
+    int minRow = m_nRows, minCol = m_nCols, maxRow = -1, maxCol = -1;
+    for (const auto& entry : m_pSelection->selected) {
+        const CCellID& id = entry.second;
+        minRow = std::min(minRow, id.row);
+        minCol = std::min(minCol, id.col);
+        maxRow = std::max(maxRow, id.row);
+        maxCol = std::max(maxCol, id.col);
+    }
+    return CCellRange(minRow, minCol, maxRow, maxCol);
+}
+
+CCellID CGridCtrl::GetNextItem(CCellID& start, int nFlags) const
+{
+    const UINT wanted = static_cast<UINT>(nFlags) & kMatchableStates;
+    const auto matches = [&](int row, int col) {
+        const CGridCell* cell = GetCell(row, col);
+        return cell && (cell->GetState() & wanted) != 0;
+    };
+    const auto has = [&](int bits) { return (nFlags & bits) == bits; };
+
+    if (has(GVNI_BELOW) && (has(GVNI_TOLEFT | GVNI_TORIGHT) || has(GVNI_TORIGHT))) {
+        const bool wholeRows = has(GVNI_TOLEFT | GVNI_TORIGHT);
+        const int firstRow = start.row < 1 ? m_nFixedRows : start.row;
+        const int firstCol = start.col < 0 ? m_nFixedCols : start.col + 1;
+        for (int row = firstRow; row < m_nRows; ++row) {
+            const int fromCol = (wholeRows && row != firstRow) ? m_nFixedCols : firstCol;
+            for (int col = fromCol; col < m_nCols; ++col)
+                if (matches(row, col)) return CCellID(row, col);
+        }
+        return CCellID(-1, -1);
+    }
+    if (has(GVNI_ABOVE)) {
+        for (int row = start.row - 1; row >= m_nFixedRows; --row)
+            if (matches(row, start.col)) return CCellID(row, start.col);
+        return CCellID(-1, -1);
+    }
+    if (has(GVNI_BELOW)) {
+        for (int row = std::max(start.row + 1, 0); row < m_nRows; ++row)
+            if (matches(row, start.col)) return CCellID(row, start.col);
+        return CCellID(-1, -1);
+    }
+    if (has(GVNI_TOLEFT)) {
+        for (int col = start.col - 1; col >= m_nFixedCols; --col)
+            if (matches(start.row, col)) return CCellID(start.row, col);
+        return CCellID(-1, -1);
+    }
+    if (has(GVNI_TORIGHT)) {
+        for (int col = std::max(start.col + 1, 0); col < m_nCols; ++col)
+            if (matches(start.row, col)) return CCellID(start.row, col);
+        return CCellID(-1, -1);
+    }
+    return CCellID(-1, -1);
 }

@@ -8,6 +8,7 @@
 
 #include <ardeno/cellrange.h>
 #include <ardeno/gridcell.h>
+#include <ardeno/gridnav.h>
 #include <ardeno/history.h>
 #include <ardeno/platform/afx.h>
 #include <ardeno/platform/gdi.h>
@@ -22,6 +23,7 @@
 namespace ardeno::detail {
 struct SelectionState;
 struct HistoryState;
+struct StructureState;
 struct CalcState;
 } // namespace ardeno::detail
 class CCalculater;
@@ -184,8 +186,39 @@ public:
     int GetSelectedCountOnNoMerge();
 
     // ---- Rows and columns: insertion, deletion, swaps, tree rows ---------------------------------
+    // Insertions and deletions clear the selection; the focus stays on its cell (it is cleared
+    // when its cell is deleted). nOnlyCol / nOnlyRow work on one column or row only.
+    int InsertRow(const char* heading, int nRow = -1, int nOnlyCol = -1, long nHeight = 0);
+    int InsertDirectRow(const char* heading, int nRow, long nHeight);
+    int InsertColumn(const char* heading, UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE, int nCol = -1,
+                     int nOnlyRow = -1);
+    BOOL DeleteRow(int nRow, int nOnlyCol = -1);
+    BOOL DeleteColumn(int nCol, int nOnlyRow = -1);
+    BOOL DeleteNonFixedRows();
+    void CheckEmptyColumnEdge(int nExceptRow);
+    void DeleteUnusedColumn();
+    void ChangeRow(int row1, int row2, int bMoveFocus = TRUE);
+    void ChangeCol(int col1, int col2, int bMoveFocus = TRUE);
+    void AddChild(long nParentRow, long nParentCol, long nChildRow, long nChildCol);
+    void Clapse(long nRow, long nCol, int bCollapse);
+    void OnInsertRow();
+    void OnInsertCol();
+    void OnDeleteRow();
+    void OnDeleteCol();
 
     // ---- Check boxes, radio groups, progress and link cells --------------------------------------
+    void SetCheck(long nRow, long nCol, int bCheck, long nCheckedBitmapId = -1, long nUncheckedBitmapId = -1);
+    BOOL IsCheck(long nRow, long nCol);
+    void SetRadioAndRange(int nRow, int nCol, int nMinRow, int nMinCol, int nMaxRow, int nMaxCol);
+    void SetRadio(long nRow, long nCol);
+    void SetProcess(long nRow, long nCol, int nProcessPercent, int nCompletePercent);
+    // A click on a check box in a fixed row: sets the column below it by the auto-check type.
+    // FALSE when the rule does not apply to the cell.
+    BOOL CheckAllFromFixedRow(int nRow, int nCol);
+
+    // ---- CAD colour index -----------------------------------------------------------------------
+    COLORREF GetRGBFromCADColor(long nIndex);
+    long GetCADColorFromRGB(long colour) const;
 
     // ---- Selection and focus --------------------------------------------------------------------
     CCellID GetFocusCell() const;
@@ -201,6 +234,13 @@ public:
     void ResetSelectedRange();
     void ResetSelection() { ResetSelectedRange(); }
     int GetSelectedCount() const;
+    void SelectAllCells();
+    void SelectColumns(CCellID currentCell);
+    void SelectRows(CCellID currentCell);
+    void SelectCells(CCellID currentCell);
+    void OnSelecting(const CCellID& currentCell);
+    CCellRange GetSelectedCellRange() const;
+    CCellID GetNextItem(CCellID& start, int nFlags) const;
 
     // ---- History and modified flags -------------------------------------------------------------
     void AddHistory(int nRow, int nCol, CString text, UINT kind, int width = 0, int height = 0);
@@ -397,8 +437,10 @@ protected:
 
     // Cell table helpers.
     void DeleteCellAt(int nRow, int nCol);
-    void ClearMergeLinksToRows(int nFirstRemovedRow, int nRowEnd);
-    void ClearMergeLinksToCols(int nFirstRemovedCol, int nColEnd);
+    // Clears the merge and tree links that name the cells of a block about to be removed.
+    void UnlinkCellsBeforeRemoval(int nRowBegin, int nRowEnd, int nColBegin, int nColEnd);
+    // Cells in the block moved relative to their neighbours (call after moving cells around).
+    void NoteCellsMoved(int nRowBegin, int nRowEnd, int nColBegin, int nColEnd);
     void CopyFontIntoCells();
 
     // Dimensions and cells.
@@ -481,9 +523,33 @@ protected:
     CStringArray m_arComboString;
     static int m_nComboButtonView;
 
+    // Rows, columns and selection helpers.
+    void RedrawFixedCellsOfColumn(int nCol);
+    void RedrawFixedCellsOfRow(int nRow);
+    void RedrawInnerHeaders(const CCellID& cell, bool bFirstOnly);
+    void ClearSelectionKeepFocus();
+    CGridCell* FocusedCellObject() const;
+    void KeepFocusBitInStep(CGridCell* pOldFocused);
+    void InsertEmptyRowAt(int nRow);
+    CSize HeadingExtent(const char* heading);
+    int FinishRowInsertion(const char* heading, int nRow, long nHeight, CGridCell* pOldFocused);
+    void RemoveRows(int nFirst, int nEnd);
+    void RemoveColumns(int nFirst, int nEnd);
+    void ResyncSelectedKey(int nRow, int nCol);
+    void DeleteRowWithHistory(int nRow, const CCellID& focus);
+    void DeleteColumnWithHistory(int nCol, const CCellID& focus);
+
+    // Undo, clipboard and sort helpers.
+    bool ReplayHistoryRecord(CHistory& record);
+    void InsertCellIntoRowReplay(int nRow, int nCol);
+    void FinishStructuralReplay(const CHistory& last);
+    void GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeeded);
+    void MoveRowsToOrder(int nLow, const std::vector<int>& order);
+
     // Subsystem state.
     std::unique_ptr<ardeno::detail::SelectionState> m_pSelection;
     std::unique_ptr<ardeno::detail::HistoryState> m_pHistory;
+    std::unique_ptr<ardeno::detail::StructureState> m_pStructure;
     std::unique_ptr<ardeno::detail::CalcState> m_pCalc;
 };
 

@@ -1,0 +1,107 @@
+// The context-menu commands that insert and delete rows and columns at the focus cell. Each
+// structural change is one undo group: the structural record opens it and the last record the
+// operation wrote closes it.
+#include <ardeno/gridctrl.h>
+
+#include "model/selection_state.h"
+
+void CGridCtrl::OnInsertRow()
+{
+    const CCellID at = m_pSelection->focus;
+    NotifyParent(at.row, at.col, 1074);
+    SetHistoryStart();
+    AddHistory(at.row, at.col, "", HISTORY_ROW_INSERTED, 0, 0);
+    const int height = GetRowHeight(at.row);
+    InsertRow(m_strInsertRowTitle, at.row, m_bInsertThisOnly ? at.col : -1, 0);
+    SetHistoryEnd();
+    SetRowHeight(at.row, height);
+    SetFocusCell(at.row, at.col);
+    if (CanRedraw()) {
+        RecalcScrollBars();
+        RepaintWindow();
+    }
+    NotifyParent(at.row, at.col, 1124);
+}
+
+void CGridCtrl::OnInsertCol()
+{
+    const CCellID at = m_pSelection->focus;
+    NotifyParent(at.row, at.col, 1075);
+    SetHistoryStart();
+    AddHistory(at.row, at.col, "", HISTORY_COL_INSERTED, 0, 0);
+    const int width = GetColumnWidth(at.col);
+    InsertColumn(m_strInsertColTitle, DT_CENTER | DT_VCENTER | DT_SINGLELINE, at.col, m_bInsertThisOnly ? at.row : -1);
+    SetHistoryEnd();
+    SetColumnWidth(at.col, width);
+    SetFocusCell(at.row, at.col);
+    if (CanRedraw()) {
+        RecalcScrollBars();
+        RepaintWindow();
+    }
+    NotifyParent(at.row, at.col, 1125);
+}
+
+void CGridCtrl::DeleteRowWithHistory(int nRow, const CCellID& focus)
+{
+    if (nRow < 0 || nRow >= m_nRows) return;
+    NotifyParent(nRow, focus.col, 1077);
+    for (int col = 0; col < m_nCols; ++col) AddHistory(nRow, col, GetItemText(nRow, col), HISTORY_TEXT, 0, 0);
+    SetHistoryStart();
+    AddHistory(nRow, focus.col, "", HISTORY_ROW_DELETED, GetColumnWidth(focus.col), GetRowHeight(focus.row));
+    DeleteRow(nRow, m_bDeleteThisOnly ? focus.col : -1);
+    SetHistoryEnd();
+    NotifyParent(nRow, focus.col, 1126);
+}
+
+void CGridCtrl::DeleteColumnWithHistory(int nCol, const CCellID& focus)
+{
+    if (nCol < 0 || nCol >= m_nCols) return;
+    NotifyParent(focus.row, nCol, 1078);
+    for (int row = 0; row < m_nRows; ++row) AddHistory(row, nCol, GetItemText(row, nCol), HISTORY_TEXT, 0, 0);
+    SetHistoryStart();
+    AddHistory(focus.row, nCol, "", HISTORY_COL_DELETED, GetColumnWidth(nCol), GetRowHeight(focus.row));
+    DeleteColumn(nCol, m_bDeleteThisOnly ? focus.row : -1);
+    SetHistoryEnd();
+    NotifyParent(focus.row, nCol, 1127);
+}
+
+// With a selection, rows are taken from the last selected one up; a row goes when its cell in
+// the focus column is still selected (deleting clears the selection, so without multi delete
+// only one row goes) or when multi delete is on.
+void CGridCtrl::OnDeleteRow()
+{
+    const CCellID at = m_pSelection->focus;
+    const CCellRange range = GetSelectedCellRange();
+    const bool hasRows = range.GetMaxRow() >= 0 && range.GetMinRow() <= range.GetMaxRow();
+    if (hasRows) {
+        for (int row = range.GetMaxRow(); row >= range.GetMinRow(); --row) {
+            if ((GetItemState(row, at.col) & GVS_SELECTED) || m_bMultiDelete) DeleteRowWithHistory(row, at);
+        }
+    } else {
+        DeleteRowWithHistory(at.row, at);
+    }
+    if ((!hasRows || range.GetMinRow() == range.GetMaxRow()) && IsValid(at)) SetFocusCell(at.row, at.col);
+    if (CanRedraw()) {
+        RecalcScrollBars();
+        RepaintWindow();
+    }
+}
+
+void CGridCtrl::OnDeleteCol()
+{
+    const CCellID at = m_pSelection->focus;
+    const CCellRange range = GetSelectedCellRange();
+    const bool hasCols = range.GetMaxCol() >= 0 && range.GetMinCol() <= range.GetMaxCol();
+    if (hasCols) {
+        for (int col = range.GetMaxCol(); col >= range.GetMinCol(); --col) {
+            if ((GetItemState(at.row, col) & GVS_SELECTED) || m_bMultiDelete) DeleteColumnWithHistory(col, at);
+        }
+    } else {
+        DeleteColumnWithHistory(at.col, at);
+    }
+    if ((!hasCols || range.GetMinCol() == range.GetMaxCol()) && IsValid(at)) SetFocusCell(at.row, at.col);
+    if (CanRedraw()) {
+        RecalcScrollBars();
+        RepaintWindow();
+    }
+}
