@@ -10,7 +10,7 @@ void CompactText::Assign(std::string_view text)
     if (text.size() <= kInlineCapacity) {
         // Copy first: the text may live in this object's own buffer.
         char tmp[sizeof inline_] = {};
-        std::memcpy(tmp, text.data(), text.size());
+        if (!text.empty()) std::memcpy(tmp, text.data(), text.size()); // an empty view may have no data
         Release();
         std::memcpy(inline_, tmp, sizeof tmp);
         inline_[kTagIndex] = static_cast<char>(kInlineCapacity - text.size());
