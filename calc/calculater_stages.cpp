@@ -155,7 +155,8 @@ double CCalculater::EvalFlat(const char* text)
             }
             next = after;
         } else {
-            operand[k] = m_pGrid ? m_pGrid->GetValueOfString(CString(token.c_str())) : 0;
+            // Without a grid there are no cells to name: only the token's leading number counts.
+            operand[k] = m_pGrid ? m_pGrid->GetValueOfString(CString(token.c_str())) : std::atof(token.c_str());
         }
         if (next >= s.size()) {
             op[k] = '=';
