@@ -12,8 +12,9 @@ using DWORD = std::uint32_t;
 using UINT = unsigned int;
 using LONG = std::int32_t;
 using ULONG = std::uint32_t;
-using LONGLONG = std::int64_t;
-using ULONGLONG = std::uint64_t;
+// 64-bit on every target, and distinct from long so that archive overloads keep their width.
+using LONGLONG = long long;
+using ULONGLONG = unsigned long long;
 using SHORT = std::int16_t;
 using USHORT = std::uint16_t;
 using CHAR = char;
@@ -34,6 +35,12 @@ using LPCTSTR = const char*;
 using LPVOID = void*;
 using LPCVOID = const void*;
 using LPBYTE = BYTE*;
+using LPINT = int*;
+using PINT = int*;
+using LPLONG = LONG*;
+using LPDWORD = DWORD*;
+using LPWORD = WORD*;
+using LPUINT = UINT*;
 
 // Opaque handles: hosts only compare them with null and pass them back.
 struct HWND__;
