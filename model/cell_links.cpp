@@ -95,10 +95,12 @@ void CGridCtrl::NoteCellsMoved(int nRowBegin, int nRowEnd, int nColBegin, int nC
 {
     auto& st = *m_pStructure;
     if (!st.mergeLinksSet || st.mergeLinksMayBeDistant) return;
-    nRowBegin = std::max(nRowBegin, 0);
-    nColBegin = std::max(nColBegin, 0);
-    nRowEnd = std::min(nRowEnd, m_nRows);
-    nColEnd = std::min(nColEnd, m_nCols);
+    // The ring around the block counts too: a neighbour may still link into the block after
+    // the cell it names dropped its own side of the link.
+    nRowBegin = std::max(nRowBegin - 1, 0);
+    nColBegin = std::max(nColBegin - 1, 0);
+    nRowEnd = std::min(nRowEnd + 1, m_nRows);
+    nColEnd = std::min(nColEnd + 1, m_nCols);
     for (int row = nRowBegin; row < nRowEnd; ++row) {
         const auto& cells = m_RowData[static_cast<size_t>(row)];
         for (int col = nColBegin; col < nColEnd && col < static_cast<int>(cells.size()); ++col) {

@@ -439,7 +439,8 @@ protected:
     void DeleteCellAt(int nRow, int nCol);
     // Clears the merge and tree links that name the cells of a block about to be removed.
     void UnlinkCellsBeforeRemoval(int nRowBegin, int nRowEnd, int nColBegin, int nColEnd);
-    // Cells in the block moved relative to their neighbours (call after moving cells around).
+    // Cells in the block moved relative to each other or their neighbours: call it after moving
+    // cells around (a sort, a swap, a shifted row) so that removals still find every link.
     void NoteCellsMoved(int nRowBegin, int nRowEnd, int nColBegin, int nColEnd);
     void CopyFontIntoCells();
 
