@@ -81,7 +81,8 @@ void CGridCtrl::ClearModified()
 {
     if (m_bCellBitsMayBeModified) {
         for (auto& row : m_RowData)
-            for (CGridCell* cell : row) cell->SetState(cell->GetState() & ~GVS_MODIFIED);
+            for (CGridCell* cell : row)
+                if (cell) cell->SetState(cell->GetState() & ~GVS_MODIFIED);
         m_bCellBitsMayBeModified = FALSE;
     }
     m_bModified = FALSE;

@@ -161,11 +161,16 @@ TEST(Links, TextRoutineConvertsBeforeReadingAndAfterEveryExchange)
     EXPECT_EQ(grid.GetItemText(0, 0).Str(), "#12");
 
     // Missing cells are skipped.
-    CGridCell* removed = grid.GetCell(0, 1);
-    grid.SetCell(0, 1, nullptr);
-    delete removed;
-    grid.UpdateLink(0);
-    EXPECT_EQ(grid.GetItemText(0, 0).Str(), "#12");
+    CGridCtrl sparse(2, 3);
+    int seven = 7;
+    sparse.SetTextMatrixLink(1, 1, 2, &seven, 0, nullptr);
+    for (int row = 0; row < 2; ++row) {
+        CGridCell* removed = sparse.GetCell(row, 2);
+        sparse.SetCell(row, 2, nullptr);
+        delete removed;
+    }
+    sparse.UpdateLink(0);
+    EXPECT_EQ(sparse.GetItemText(1, 1).Str(), "7");
 }
 
 } // namespace
