@@ -162,6 +162,8 @@ public:
     int UpdateData(int save);
     CString GetStrDouble(structGridCell* entry, double value);
     int IsIncludeMinMaxLimit(structGridCell* entry);
+    // The hint of the last value UpdateData refused (empty until one is refused).
+    CString GetLastHint() const { return m_strLastHint; }
 
     // ---- Units and bar names ----------------------------------------------------------------
     double GetValueUnitType(double value, structGridCell* entry, int toVariable);
@@ -208,8 +210,13 @@ private:
     void ShowEntry(structGridCell* entry);
     // Reads one entry's cell into its variable.
     void StoreEntry(structGridCell* entry, double v, long lv);
-    CString LimitMessage(const structGridCell* entry) const;
+    // Shows the hint for a refused value at the cell.
+    void ShowHint(long row, long col, const CString& text);
     void FocusGrid();
+    // Switches off the platform's tooltips and hides the grid's help tip.
+    void HideTips();
+    // Cells after (row, col), down the column or along the row up to last, that join its run.
+    long RunLength(long row, long col, long last, bool down);
 
     struct PositionHash {
         size_t operator()(const std::pair<long, long>& p) const noexcept
@@ -220,6 +227,7 @@ private:
     // (row, col) -> registry index of the first entry there; kept beside the registry so that
     // finding an entry never walks it.
     std::unordered_map<std::pair<long, long>, long, PositionHash> m_cellIndex;
+    CString m_strLastHint;
 };
 
 // A plain grid for database binding; it only switches off the automatic cell colouring.
