@@ -6,7 +6,9 @@
 void CGridCtrl::AddHistory(int nRow, int nCol, CString text, UINT kind, int width, int height)
 {
     auto& h = *m_pHistory;
+    if (h.replaying) return;
     auto record = std::make_unique<CHistory>(nRow, nCol, text, kind, width, height);
+    if ((kind == HISTORY_ROW_DELETED || kind == HISTORY_COL_DELETED) && m_bDeleteThisOnly) record->m_bThisOnly = TRUE;
     if (h.pendingGroupStart) {
         record->m_bGroupStart = TRUE;
         h.pendingGroupStart = false;
@@ -15,6 +17,7 @@ void CGridCtrl::AddHistory(int nRow, int nCol, CString text, UINT kind, int widt
     h.records.resize(static_cast<size_t>(h.position + 1)); // drops the redo tail
     h.records.push_back(std::move(record));
     h.position = static_cast<int>(h.records.size()) - 1;
+    ++h.addedCount;
 }
 
 void CGridCtrl::SetHistoryStart()

@@ -4,6 +4,7 @@
 #include <ardeno/platform/syscolors.h>
 
 #include "calc/calc_state.h"
+#include "editing/editing_state.h"
 #include "editing/history_state.h"
 #include "model/font_table.h"
 #include "model/selection_state.h"
@@ -24,6 +25,7 @@ int CGridCtrl::m_nComboButtonView = 1;
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
     : m_pSelection(std::make_unique<ardeno::detail::SelectionState>()),
       m_pHistory(std::make_unique<ardeno::detail::HistoryState>()),
+      m_pEditing(std::make_unique<ardeno::detail::EditingState>()),
       m_pStructure(std::make_unique<ardeno::detail::StructureState>()),
       m_pCalc(std::make_unique<ardeno::detail::CalcState>())
 {

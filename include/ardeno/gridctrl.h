@@ -11,6 +11,8 @@
 #include <ardeno/gridnav.h>
 #include <ardeno/history.h>
 #include <ardeno/platform/afx.h>
+#include <ardeno/platform/cmdui.h>
+#include <ardeno/platform/datasource.h>
 #include <ardeno/platform/gdi.h>
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
@@ -23,11 +25,15 @@
 namespace ardeno::detail {
 struct SelectionState;
 struct HistoryState;
+struct EditingState;
 struct StructureState;
 struct CalcState;
 } // namespace ardeno::detail
 class CCalculater;
 class CDC;
+
+// A sort comparison routine: (lParam of one cell, lParam of the other, the caller's data).
+using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
 class CGridCtrl : public CWnd {
     DECLARE_DYNCREATE(CGridCtrl)
@@ -47,6 +53,16 @@ public:
     virtual CString GetItemMemo(int nRow, int nCol);
     virtual CString GetItemComboString(int nRow, int nCol);
     virtual CImageList* GetItemComboImageList(int nRow, int nCol);
+    virtual void CutSelectedText();
+    // The data source holding the selection's text; it stays the grid's until the next copy.
+    virtual COleDataSource* CopyTextFromGrid();
+    virtual BOOL PasteTextToGrid(CCellID cell, COleDataObject* pDataObject);
+    virtual int GetPasteColSize(CString text);
+    virtual int GetPasteRowSize(CString text);
+    virtual void OnEditCut();
+    virtual void OnEditCopy();
+    virtual void OnEditPaste();
+    virtual void OnEditSelectAll();
     virtual CGridCell* CreateCell(int nRow, int nCol);
     virtual void EmptyCell(CGridCell* pCell, int nRow, int nCol);
 
@@ -290,6 +306,21 @@ public:
     BOOL SetCellHttpLink(int nRow, int nCol, CString link);
 
     // ---- Editing services: undo and redo, clipboard, sorting, find ------------------------------
+    void OnUnDo();
+    void OnReDo();
+    void OnAllUndo();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnUpdateEditCut(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
+    BOOL SortTextItems(int nCol, int bAscending);
+    BOOL SortTextItems(int nCol, int bAscending, int low, int high);
+    BOOL SortItems(PFNLVCOMPARE pfnCompare, int nCol, int bAscending, LPARAM sortData);
+    BOOL SortItems(PFNLVCOMPARE pfnCompare, int nCol, int bAscending, LPARAM sortData, int low, int high);
+    virtual void OnFixedRowClick(CCellID& cell);
+    int GetSortColumn() const;
+    BOOL GetSortAscending() const;
+    BOOL FindString(CString text, long bFromFocus, int bIncludeFixed);
 
     // ---- Persistence: text file, archive, XML, string matrices ----------------------------------
 
@@ -550,6 +581,7 @@ protected:
     // Subsystem state.
     std::unique_ptr<ardeno::detail::SelectionState> m_pSelection;
     std::unique_ptr<ardeno::detail::HistoryState> m_pHistory;
+    std::unique_ptr<ardeno::detail::EditingState> m_pEditing;
     std::unique_ptr<ardeno::detail::StructureState> m_pStructure;
     std::unique_ptr<ardeno::detail::CalcState> m_pCalc;
 };

@@ -29,4 +29,8 @@ public:
     CString m_strText;
     BOOL m_bGroupStart = FALSE;
     BOOL m_bGroupEnd = FALSE;
+    // A deletion record (kinds 8 and 16) written while the grid deletes only the focus cell's
+    // part of a line: its replay moves cells within that one row or column instead of
+    // removing or re-inserting the whole line.
+    BOOL m_bThisOnly = FALSE;
 };

@@ -1,0 +1,172 @@
+#include <ardeno/gridctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Texts Column(CGridCtrl& grid, int col)
+{
+    Texts texts;
+    for (int row = 0; row < grid.GetRowCount(); ++row) texts.push_back(grid.GetItemText(row, col).Str());
+    return texts;
+}
+
+// The row quicksort exactly as the grid has always run it, recursing on both parts and moving
+// rows at every exchange; the grid's own sort must give the same order of cell objects.
+void ReferenceSort(std::vector<CGridCell*>& cells, std::vector<std::string>& keys, int low, int high, bool ascending)
+{
+    if (high <= low) return;
+    const std::string pivot = keys[static_cast<size_t>((low + high) / 2)];
+    auto cmp = [](const std::string& a, const std::string& b) { return std::strcmp(a.c_str(), b.c_str()); };
+    int lo = low, hi = high;
+    while (lo <= hi) {
+        if (ascending) {
+            while (lo < high && cmp(keys[static_cast<size_t>(lo)], pivot) < 0) ++lo;
+            while (hi > low && cmp(keys[static_cast<size_t>(hi)], pivot) > 0) --hi;
+        } else {
+            while (lo < high && cmp(keys[static_cast<size_t>(lo)], pivot) > 0) ++lo;
+            while (hi > low && cmp(keys[static_cast<size_t>(hi)], pivot) < 0) --hi;
+        }
+        if (lo <= hi) {
+            if (cmp(keys[static_cast<size_t>(lo)], keys[static_cast<size_t>(hi)]) != 0) {
+                std::swap(keys[static_cast<size_t>(lo)], keys[static_cast<size_t>(hi)]);
+                std::swap(cells[static_cast<size_t>(lo)], cells[static_cast<size_t>(hi)]);
+            }
+            ++lo;
+            --hi;
+        }
+    }
+    if (low < hi) ReferenceSort(cells, keys, low, hi, ascending);
+    if (lo < high) ReferenceSort(cells, keys, lo, high, ascending);
+}
+
+TEST(Sort, TextsMoveWholeRowsWithTheirHeights)
+{
+    CGridCtrl grid(4, 3, 1, 1);
+    const char* texts[] = {"head", "b", "a", "c"};
+    for (int row = 0; row < 4; ++row) {
+        grid.SetItemTextOnly(row, 1, texts[row]);
+        grid.SetItemTextOnly(row, 2, (std::string("side ") + texts[row]).c_str());
+        grid.SetRowHeight(row, 10 + row);
+    }
+    grid.SetFocusCell(2, 2);
+    ASSERT_TRUE(grid.SortTextItems(1, TRUE));
+    EXPECT_EQ(Column(grid, 1), Texts({"head", "a", "b", "c"}));
+    EXPECT_EQ(Column(grid, 2), Texts({"side head", "side a", "side b", "side c"}));
+    EXPECT_EQ(grid.GetRowHeight(1), 12);
+    EXPECT_EQ(grid.GetRowHeight(2), 11);
+    EXPECT_EQ(grid.GetRowHeight(3), 13);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(-1, -1));
+
+    ASSERT_TRUE(grid.SortTextItems(1, FALSE));
+    EXPECT_EQ(Column(grid, 1), Texts({"head", "c", "b", "a"}));
+
+    // Byte order, case-sensitive: upper case before lower case, double-byte text last.
+    grid.SetItemTextOnly(1, 1, "a");
+    grid.SetItemTextOnly(2, 1, "\xB0\xA1");
+    grid.SetItemTextOnly(3, 1, "B");
+    ASSERT_TRUE(grid.SortTextItems(1, TRUE));
+    EXPECT_EQ(Column(grid, 1), Texts({"head", "B", "a", "\xB0\xA1"}));
+}
+
+TEST(Sort, BadArgumentsChangeNothing)
+{
+    CGridCtrl grid(4, 2, 1, 1);
+    grid.SetItemTextOnly(1, 1, "b");
+    grid.SetItemTextOnly(2, 1, "a");
+    EXPECT_FALSE(grid.SortTextItems(2, TRUE)) << "column past the last";
+    EXPECT_FALSE(grid.SortTextItems(-1, TRUE));
+    EXPECT_FALSE(grid.SortTextItems(1, TRUE, 2, 1));
+    EXPECT_FALSE(grid.SortTextItems(1, TRUE, -3, 2));
+    EXPECT_FALSE(grid.SortTextItems(1, TRUE, 1, 9));
+    EXPECT_FALSE(grid.SortItems(nullptr, 1, TRUE, 0));
+    EXPECT_EQ(grid.GetItemText(1, 1), "b");
+    EXPECT_TRUE(grid.SortTextItems(1, TRUE, 1, 2));
+    EXPECT_EQ(grid.GetItemText(1, 1), "a");
+}
+
+// Equal keys are never exchanged, so the order among them is the algorithm's; the same random
+// shapes through the grid and through the reference must give the same cell objects in order.
+TEST(Sort, OrderIsTheQuicksortsOrderForEveryShape)
+{
+    std::mt19937 random(7);
+    for (const int distinct : {1, 2, 5, 1000}) {
+        for (const bool ascending : {true, false}) {
+            SCOPED_TRACE(testing::Message() << distinct << " distinct keys, ascending " << ascending);
+            const int rows = 700;
+            CGridCtrl grid(rows + 1, 2, 1, 0);
+            for (int row = 1; row <= rows; ++row)
+                grid.SetItemTextOnly(row, 1, ("k" + std::to_string(random() % static_cast<unsigned>(distinct))).c_str());
+            std::vector<CGridCell*> cells;
+            std::vector<std::string> keys;
+            for (int row = 1; row <= rows; ++row) {
+                cells.push_back(grid.GetCell(row, 0));
+                keys.push_back(grid.GetItemText(row, 1).Str());
+            }
+            ReferenceSort(cells, keys, 0, rows - 1, ascending);
+            ASSERT_TRUE(grid.SortTextItems(1, ascending));
+            for (int row = 1; row <= rows; ++row) ASSERT_EQ(grid.GetCell(row, 0), cells[static_cast<size_t>(row - 1)]) << row;
+        }
+    }
+}
+
+int CompareLParam(LPARAM a, LPARAM b, LPARAM direction)
+{
+    return a < b ? static_cast<int>(-direction) : (a > b ? static_cast<int>(direction) : 0);
+}
+
+TEST(Sort, ItemsSortThroughTheComparisonRoutine)
+{
+    CGridCtrl grid(5, 2, 1, 0);
+    const long values[] = {0, 30, 10, 20, 10};
+    for (int row = 1; row < 5; ++row) {
+        grid.SetItemData(row, 1, values[row]);
+        grid.SetItemTextOnly(row, 0, std::to_string(values[row]).c_str());
+    }
+    ASSERT_TRUE(grid.SortItems(CompareLParam, 1, TRUE, 1));
+    EXPECT_EQ(Column(grid, 0), Texts({"", "10", "10", "20", "30"}));
+    ASSERT_TRUE(grid.SortItems(CompareLParam, 1, TRUE, -1, 1, -1)) << "the routine decides the direction";
+    EXPECT_EQ(Column(grid, 0), Texts({"", "30", "20", "10", "10"}));
+}
+
+TEST(Sort, HeaderClicksInListModeAlternate)
+{
+    CGridCtrl grid(4, 3, 1, 1);
+    const char* col1[] = {"", "b", "c", "a"};
+    const char* col2[] = {"", "x", "z", "y"};
+    for (int row = 1; row < 4; ++row) {
+        grid.SetItemTextOnly(row, 1, col1[row]);
+        grid.SetItemTextOnly(row, 2, col2[row]);
+    }
+    grid.SetListMode(TRUE);
+    CCellID header(0, 1);
+    grid.OnFixedRowClick(header);
+    EXPECT_EQ(Column(grid, 1), Texts({"", "a", "b", "c"}));
+    grid.OnFixedRowClick(header);
+    EXPECT_EQ(Column(grid, 1), Texts({"", "c", "b", "a"}));
+    EXPECT_EQ(grid.GetSortColumn(), 1);
+    EXPECT_FALSE(grid.GetSortAscending());
+    CCellID other(0, 2);
+    grid.OnFixedRowClick(other);
+    EXPECT_EQ(Column(grid, 2), Texts({"", "x", "y", "z"}));
+    EXPECT_TRUE(grid.GetSortAscending());
+
+    grid.SetHeaderSort(FALSE);
+    grid.OnFixedRowClick(other);
+    EXPECT_EQ(Column(grid, 2), Texts({"", "x", "y", "z"}));
+
+    // Outside list mode a header click selects the column.
+    grid.SetListMode(FALSE);
+    grid.OnFixedRowClick(other);
+    EXPECT_EQ(grid.GetMouseMode(), 2);
+    EXPECT_TRUE(grid.GetItemState(2, 2) & GVS_SELECTED);
+}
+
+} // namespace
