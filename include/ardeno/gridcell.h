@@ -8,6 +8,7 @@
 #include <ardeno/cellrange.h>
 #include <ardeno/detail/compact_text.h>
 #include <ardeno/platform/cstring.h>
+#include <ardeno/platform/drawtext.h>
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
 
@@ -28,22 +29,7 @@ constexpr UINT GVS_MARKED = 0x0004;
 constexpr UINT GVS_READONLY = 0x0008;
 constexpr UINT GVS_MODIFIED = 0x0020;
 
-// Text format word: the flags of the text drawing call.
-constexpr UINT DT_TOP = 0x0000;
-constexpr UINT DT_LEFT = 0x0000;
-constexpr UINT DT_CENTER = 0x0001;
-constexpr UINT DT_RIGHT = 0x0002;
-constexpr UINT DT_VCENTER = 0x0004;
-constexpr UINT DT_BOTTOM = 0x0008;
-constexpr UINT DT_WORDBREAK = 0x0010;
-constexpr UINT DT_SINGLELINE = 0x0020;
-constexpr UINT DT_EXPANDTABS = 0x0040;
-constexpr UINT DT_TABSTOP = 0x0080;
-constexpr UINT DT_NOCLIP = 0x0100;
-constexpr UINT DT_EXTERNALLEADING = 0x0200;
-constexpr UINT DT_CALCRECT = 0x0400;
-constexpr UINT DT_NOPREFIX = 0x0800;
-constexpr UINT DT_END_ELLIPSIS = 0x8000;
+// Text format word: the flags of the text drawing call (DT_…).
 
 constexpr UINT kDefaultCellFormat = DT_VCENTER | DT_SINGLELINE;
 

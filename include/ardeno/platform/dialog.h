@@ -1,0 +1,175 @@
+// Dialogs, their child controls and dialog data exchange.
+//
+// A dialog's layout comes from a template registered under its resource id (the library's
+// dialogs are built from tables in code) or from controls the dialog creates in OnInitDialog.
+// DoModal goes through the modal runner (ardeno::RunModal): a hook answers instead of the user,
+// a real dialog runs otherwise, and on the offscreen platform without a hook the answer is
+// IDCANCEL. A hook may set the controls by id before answering IDOK; the dialog then exchanges
+// its data as on OK.
+#pragma once
+
+#include <ardeno/platform/cstring.h>
+#include <ardeno/platform/wnd.h>
+
+#include <vector>
+
+// Button styles and states.
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_CHECKBOX = 0x0002;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+constexpr DWORD BS_RADIOBUTTON = 0x0004;
+constexpr DWORD BS_3STATE = 0x0005;
+constexpr DWORD BS_AUTO3STATE = 0x0006;
+constexpr DWORD BS_GROUPBOX = 0x0007;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+constexpr DWORD BS_OWNERDRAW = 0x000B;
+constexpr DWORD BS_TYPEMASK = 0x000F;
+constexpr UINT BST_UNCHECKED = 0;
+constexpr UINT BST_CHECKED = 1;
+constexpr UINT BST_INDETERMINATE = 2;
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr UINT BN_CLICKED = 0;
+
+// Edit styles and messages.
+constexpr DWORD ES_LEFT = 0x0000;
+constexpr DWORD ES_CENTER = 0x0001;
+constexpr DWORD ES_RIGHT = 0x0002;
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_PASSWORD = 0x0020;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_READONLY = 0x0800;
+constexpr DWORD ES_NUMBER = 0x2000;
+constexpr UINT EM_GETSEL = 0x00B0;
+constexpr UINT EM_SETSEL = 0x00B1;
+constexpr UINT EM_SCROLLCARET = 0x00B7;
+constexpr UINT EM_LIMITTEXT = 0x00C5;
+constexpr UINT EN_CHANGE = 0x0300;
+constexpr UINT EN_KILLFOCUS = 0x0200;
+
+// Static styles.
+constexpr DWORD SS_LEFT = 0x0000;
+constexpr DWORD SS_CENTER = 0x0001;
+constexpr DWORD SS_RIGHT = 0x0002;
+constexpr DWORD SS_NOTIFY = 0x0100;
+
+// Dialog styles.
+constexpr DWORD DS_MODALFRAME = 0x0080;
+constexpr DWORD DS_SETFONT = 0x0040;
+constexpr DWORD DS_CENTER = 0x0800;
+
+// One control of a dialog template; the rectangle is in dialog units.
+struct DialogItemTemplate {
+    const char* className; // "BUTTON", "EDIT", "STATIC", or a registered class such as "MFCGridCtrl"
+    const char* text;      // UTF-8
+    UINT id;
+    DWORD style;
+    int x, y, cx, cy;
+};
+
+struct DialogTemplate {
+    const char* caption; // UTF-8
+    DWORD style;
+    int cx, cy; // dialog units
+    std::vector<DialogItemTemplate> items;
+};
+
+namespace ardeno {
+// Registers the template of the dialog resource `id` (the registry keeps a copy).
+void RegisterDialogTemplate(UINT id, const DialogTemplate& dialogTemplate);
+const DialogTemplate* FindDialogTemplate(UINT id);
+// Converts dialog units to pixels with the default message font (4 horizontal units per average
+// character width, 8 vertical units per character height).
+void MapDialogUnits(RECT& rect);
+} // namespace ardeno
+
+// A button: push button, check box, radio button or group box, by its style.
+class CButton : public CWnd {
+public:
+    CButton() = default;
+    BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int GetCheck() const;
+    void SetCheck(int check);
+};
+
+class CEdit : public CWnd {
+public:
+    CEdit() = default;
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    void SetSel(int start, int end, BOOL noScroll = FALSE);
+    void GetSel(int& start, int& end) const;
+    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
+    void SetLimitText(UINT max);
+    BOOL SetReadOnly(BOOL readOnly = TRUE);
+};
+
+class CStatic : public CWnd {
+public:
+    CStatic() = default;
+    BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+};
+
+class CDataExchange {
+public:
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+    // The control with that id (its window must exist); remembered for Fail().
+    HWND PrepareCtrl(int id);
+    HWND PrepareEditCtrl(int id) { return PrepareCtrl(id); }
+    // Ends a failed exchange: focuses the last prepared control and throws CUserException.
+    [[noreturn]] void Fail();
+
+    BOOL m_bSaveAndValidate;
+    CWnd* m_pDlgWnd;
+    HWND m_hWndLastControl = nullptr;
+};
+
+// Thrown by CDataExchange::Fail; UpdateData catches it and returns FALSE.
+class CUserException {
+};
+
+void DDX_Text(CDataExchange* pDX, int id, CString& value);
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+void DDX_Text(CDataExchange* pDX, int id, UINT& value);
+void DDX_Text(CDataExchange* pDX, int id, long& value);
+void DDX_Text(CDataExchange* pDX, int id, double& value);
+// `value` is the index of the checked button in the group that starts at the control `id`
+// (the following buttons up to the next WS_GROUP); -1 when none is checked.
+void DDX_Radio(CDataExchange* pDX, int id, int& value);
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+
+class CDialog : public CWnd {
+    DECLARE_DYNAMIC(CDialog)
+
+public:
+    CDialog();
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Modeless: creates the dialog window (hidden unless the template says WS_VISIBLE).
+    virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    virtual INT_PTR DoModal();
+    void EndDialog(int result);
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    UINT GetTemplateId() const { return m_nIDTemplate; }
+    // True between the start of DoModal and its end.
+    BOOL IsModalRunning() const { return m_bModal; }
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void DoDataExchange(CDataExchange* pDX) {}
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // Makes the dialog window and its template's controls and runs OnInitDialog.
+    BOOL CreateDialogWindow(CWnd* parent, BOOL visible);
+
+    UINT m_nIDTemplate = 0;
+    CWnd* m_pParentWnd = nullptr;
+    int m_nModalResult = -1;
+    BOOL m_bModal = FALSE;
+    std::vector<CWnd*> m_templateControls;
+};

@@ -1,0 +1,218 @@
+// The Qt application object, the message pump, and the toolkit services behind the core hooks:
+// the system clipboard and the real modal dialogs.
+#include <ardeno/platform/clipboard.h>
+#include <ardeno/platform/codepage.h>
+#include <ardeno/platform/modal.h>
+#include <ardeno/platform/wnd.h>
+
+#include "platform/qt/wnd_peer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ardeno {
+namespace {
+
+// Keeps argv alive for the application object the library makes itself.
+int g_argc = 1;
+char g_arg0[] = "ardeno";
+char* g_argv[] = {g_arg0, nullptr};
+QApplication* g_ownApp = nullptr;
+bool g_servicesInstalled = false;
+
+void InstallClipboard()
+{
+    ClipboardBackend backend;
+    backend.set = [](const CString& text) {
+        if (QGuiApplication::instance()) QGuiApplication::clipboard()->setText(detail::ToQString(text));
+    };
+    backend.get = [](CString& text) {
+        if (!QGuiApplication::instance()) return false;
+        const QString value = QGuiApplication::clipboard()->text();
+        if (value.isNull()) return false;
+        text = detail::FromQString(value);
+        return true;
+    };
+    backend.clear = [] {
+        if (QGuiApplication::instance()) QGuiApplication::clipboard()->clear();
+    };
+    SetClipboardBackend(std::move(backend));
+}
+
+QMessageBox::StandardButtons ButtonsFor(UINT style)
+{
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_ABORTRETRYIGNORE: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MB_YESNOCANCEL: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO: return QMessageBox::Yes | QMessageBox::No;
+    case MB_RETRYCANCEL: return QMessageBox::Retry | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
+int AnswerFor(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Cancel: return IDCANCEL;
+    case QMessageBox::Abort: return IDABORT;
+    case QMessageBox::Retry: return IDRETRY;
+    case QMessageBox::Ignore: return IDIGNORE;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDCANCEL;
+    }
+}
+
+QMessageBox::Icon IconFor(UINT style)
+{
+    switch (style & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// The file dialog filter of the platform: "Text (*.txt)|*.txt|All (*.*)|*.*||".
+QString QtFilter(const CString& filter)
+{
+    const QStringList parts = detail::ToQString(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QWidget* ActiveWidget()
+{
+    return QApplication::activeWindow();
+}
+
+int RunReal(ModalRequest& request)
+{
+    switch (request.kind) {
+    case ModalKind::MessageBox: {
+        QMessageBox box(IconFor(request.style), detail::ToQString(request.caption), detail::ToQString(request.text),
+                        ButtonsFor(request.style), ActiveWidget());
+        return AnswerFor(box.exec());
+    }
+    case ModalKind::Dialog: {
+        CWnd* dialog = request.dialog;
+        HWND peer = dialog ? detail::LivePeer(dialog->GetSafeHwnd()) : nullptr;
+        auto* qdialog = peer ? qobject_cast<QDialog*>(peer->widget) : nullptr;
+        if (!qdialog) return IDCANCEL;
+        return qdialog->exec();
+    }
+    case ModalKind::FileOpen:
+    case ModalKind::FileSave: {
+        const QString caption = detail::ToQString(request.caption);
+        const QString initial = detail::ToQString(request.path.IsEmpty() ? request.text : request.path);
+        const QString filter = QtFilter(request.text.Find('|') >= 0 ? request.text : CString());
+        const QString chosen = request.kind == ModalKind::FileOpen
+                                   ? QFileDialog::getOpenFileName(ActiveWidget(), caption, initial, filter)
+                                   : QFileDialog::getSaveFileName(ActiveWidget(), caption, initial, filter);
+        if (chosen.isEmpty()) return IDCANCEL;
+        request.path = detail::FromQString(chosen);
+        return IDOK;
+    }
+    case ModalKind::Folder: {
+        const QString chosen = QFileDialog::getExistingDirectory(ActiveWidget(), detail::ToQString(request.caption),
+                                                                 detail::ToQString(request.text));
+        if (chosen.isEmpty()) return IDCANCEL;
+        request.path = detail::FromQString(chosen);
+        return IDOK;
+    }
+    case ModalKind::Color: {
+        const QColor colour = QColorDialog::getColor(detail::ToQColor(request.color), ActiveWidget());
+        if (!colour.isValid()) return IDCANCEL;
+        request.color = detail::FromQColor(colour);
+        return IDOK;
+    }
+    case ModalKind::Print: break;
+    }
+    return UnansweredResult(request);
+}
+
+void InstallServices()
+{
+    if (g_servicesInstalled || !QGuiApplication::instance()) return;
+    g_servicesInstalled = true;
+    InstallClipboard();
+    // Without a display nothing may block: the core layer answers unanswered requests then.
+    if (!IsHeadless()) SetDefaultModalRunner(RunReal);
+    qAddPostRoutine([] {
+        SetClipboardBackend({});
+        SetDefaultModalRunner({});
+        g_servicesInstalled = false;
+    });
+}
+
+} // namespace
+
+// A host that makes its own application object gets the system clipboard from the start.
+void InstallClipboardAtStartup()
+{
+    InstallClipboard();
+}
+
+bool IsHeadless()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+void EnsureApplication()
+{
+    if (!QCoreApplication::instance()) {
+        g_ownApp = new QApplication(g_argc, g_argv);
+        // Windows close themselves through WM_CLOSE; the loop ends with the last one.
+        g_ownApp->setQuitOnLastWindowClosed(true);
+    }
+    InstallServices();
+}
+
+void PumpMessages(int milliseconds)
+{
+    EnsureApplication();
+    if (milliseconds <= 0) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents();
+}
+
+int RunMessageLoop()
+{
+    EnsureApplication();
+    return QApplication::exec();
+}
+
+} // namespace ardeno
+
+static void ArdenoInstallClipboardAtStartup()
+{
+    ardeno::InstallClipboardAtStartup();
+}
+Q_COREAPP_STARTUP_FUNCTION(ArdenoInstallClipboardAtStartup)

@@ -1,0 +1,129 @@
+// The native peer of a CWnd: the Qt widget, its client surface, scroll bars, timers and the
+// bookkeeping that turns Qt's model (widgets paint themselves on request) into the framework's
+// (a window keeps its pixels; invalid areas are repainted through WM_PAINT).
+#pragma once
+
+#include <ardeno/platform/wnd.h>
+
+#include "platform/qt/surface.h"
+
+#include <QPointer>
+#include <QRegion>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+#include <QEvent>
+
+struct HCURSOR__ {
+    QCursor cursor;
+};
+
+struct HWND__ {
+    CWnd* wnd = nullptr;          // receives the messages; null once detached
+    QWidget* widget = nullptr;    // the peer widget (owned by Qt's parent chain or by the peer)
+    QPointer<QWidget> inner;      // a native control filling the client area, if any
+    QScrollBar* bars[2] = {nullptr, nullptr};
+    SCROLLINFO info[2] = {};
+    bool barShown[2] = {false, false};
+    bool syncingBar = false;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT id = 0;
+    UINT classStyle = 0;
+    HCURSOR classCursor = nullptr;
+    COLORREF background = 0xFFFFFFFF; // class background; all bits set: none
+    CString className;
+    CString text;
+    HFONT font = nullptr;
+    HWND owner = nullptr; // the owner of a top-level window
+    bool redraw = true;
+
+    std::shared_ptr<ardeno::detail::Surface> surface = std::make_shared<ardeno::detail::Surface>();
+    QRegion invalid;
+    bool erase = false;
+    bool painting = false;
+    bool validatedInPaint = false;
+
+    std::map<int, UINT_PTR> timers; // Qt timer id -> caller's id
+    bool destroyed = false;
+    QSize clientSize;
+
+    // Client rectangle inside the widget: the border inset and the visible scroll bars removed.
+    int Inset() const;
+    QRect ClientRectInWidget() const;
+    QPoint ClientOrigin() const { return QPoint(Inset(), Inset()); }
+    // Lays out scroll bars and the inner control; resizes the surface; sends WM_SIZE when the
+    // client size changed.
+    void Relayout(bool sendSize);
+    void InvalidateClient(const QRegion& region, bool eraseBackground);
+    // Sends WM_PAINT when something is invalid; the result lands in the surface.
+    void PaintInvalid();
+    void ShowBar(int bar, bool show);
+    void SyncBar(int bar);
+};
+
+namespace ardeno::detail {
+
+// Mix-in of every peer widget class, so that any QWidget can be asked for its peer.
+class PeerHost {
+public:
+    virtual ~PeerHost() = default;
+    HWND peer = nullptr;
+};
+
+HWND PeerOf(const QWidget* widget);
+// The live peer behind a handle, or null (handles of destroyed windows are refused).
+HWND LivePeer(HWND hWnd);
+
+// Delivers a message to the window's WindowProc, recording it for CWnd::Default().
+LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, bool* defaultCalled = nullptr);
+
+// Creates the peer widget for a window. `dialog` makes a QDialog-based widget.
+HWND CreatePeer(CWnd* wnd, QWidget* parentWidget, DWORD style, DWORD exStyle, bool dialog);
+// Tears the peer down (WM_DESTROY, WM_NCDESTROY) and deletes its widget.
+void DestroyPeer(HWND peer);
+// Installs the event translation on a native control placed inside the peer.
+void AttachInner(HWND peer, QWidget* inner);
+
+// Makes the native control of a built-in class ("EDIT", "BUTTON", "STATIC") inside the peer.
+void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const CString& text);
+// The default processing of the control messages (text, check state, selection) of the native
+// control; false when the message is not one of them.
+bool ControlDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+// Converts between the code-page text of the framework and Qt's Unicode.
+QString ToQString(const char* text, int length = -1);
+QString ToQString(const CString& text);
+CString FromQString(const QString& text);
+QColor ToQColor(COLORREF colour);
+COLORREF FromQColor(const QColor& colour);
+
+// Focus, capture and cursor bookkeeping shared by the window functions and the peer widgets.
+HWND& FocusPeer();
+HWND& CapturePeer();
+HWND& MousePeer();
+void NoteMouseGlobalPos(const QPoint& pos);
+QPoint LastMouseGlobalPos();
+// Moves the framework's focus to `peer` (null: nowhere), sending WM_KILLFOCUS / WM_SETFOCUS.
+void MoveFocus(HWND peer);
+
+// A message posted to a window, carried through Qt's event queue.
+int PostedMessageEventType();
+struct PostedMessageEvent : QEvent {
+    PostedMessageEvent(UINT m, WPARAM w, LPARAM l)
+        : QEvent(static_cast<QEvent::Type>(PostedMessageEventType())), message(m), wParam(w), lParam(l)
+    {
+    }
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// Marks the innermost message being dispatched to `wnd` as passed to the default processing and
+// returns it; false when `wnd` is not handling a message.
+bool NoteDefaultCalled(CWnd* wnd, UINT* message, WPARAM* wParam, LPARAM* lParam);
+
+} // namespace ardeno::detail
