@@ -172,6 +172,10 @@ public:
     double GetDefaultFy() const { return m_dDefaultFy; }
 
 protected:
+    // What a click on the focus cell does: hands a bound list to the grid's combo box, or links
+    // a type-8 cell to its variable. 1 when the entry is a list cell that was handled.
+    int ComboForFocusCell();
+
     // The registry in registration order; the entries are owned.
     CTypedPtrArray<CObArray, structGridCell*> m_arrCell;
     // Edit-state colours: background and text of states 1, 2, 0 and 3.

@@ -170,3 +170,53 @@ TEST(InsertColumnTitles, PointArraysAndArraysOfArrays)
 }
 
 } // namespace
+
+namespace {
+
+// Exposes the click handling without a window message.
+class ClickableManager : public CGridCtrlMng {
+public:
+    using CGridCtrlMng::ComboForFocusCell;
+};
+
+TEST(ComboClick, ListsGoToTheGridAndLinkedCombosLinkTheirVariable)
+{
+    ClickableManager mng;
+    CStringArray xy;
+    xy.Add("X");
+    xy.Add("Y");
+    int chosen = 0;
+    double bar = 13;
+    CString plain;
+    mng.AddCell(1, 1, &chosen, 0, 0, "", 8, xy, nullptr);
+    mng.AddCell(1, 2, &bar, 0, 0, "", 1, CStringArray(), nullptr, 0, 0);
+    mng.SetLastCellFy(4000);
+    mng.AddCell(1, 3, &plain, 0, 0, "", 2, xy, nullptr);
+    mng.AddCell(1, 4, &plain, 0, 0, "", 0, xy, nullptr);
+    mng.SetDataInitAtGrid();
+
+    mng.SetFocusCell(1, 1);
+    EXPECT_EQ(mng.ComboForFocusCell(), 1);
+    EXPECT_EQ(mng.GetCellType(1, 1), CT_ROTATECOMBO);
+    EXPECT_EQ(mng.GetItemComboString(1, 1), CString("X!Y"));
+    EXPECT_EQ(mng.CGridCtrl::GetCell(1, 1)->GetLinkType(), 5);
+    mng.SetItemText(1, 1, "Y");
+    mng.UpdateLink(1);
+    EXPECT_EQ(chosen, 1);
+
+    mng.SetFocusCell(1, 2);
+    EXPECT_EQ(mng.ComboForFocusCell(), 1);
+    ASSERT_EQ(mng.GetComboString().GetSize(), 13);
+    EXPECT_EQ(mng.GetComboString()[0], CString("H10"));
+
+    mng.SetFocusCell(1, 3);
+    EXPECT_EQ(mng.ComboForFocusCell(), 1);
+    EXPECT_EQ(mng.GetComboString().GetSize(), 2);
+
+    mng.SetFocusCell(1, 4);
+    EXPECT_EQ(mng.ComboForFocusCell(), 0);
+    mng.SetFocusCell(-1, -1);
+    EXPECT_EQ(mng.ComboForFocusCell(), 0);
+}
+
+} // namespace
