@@ -17,6 +17,7 @@
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 #include <ardeno/translate.h>
+#include <ardeno/matrixstr.h>
 
 #include <memory>
 #include <string_view>
@@ -27,6 +28,7 @@ struct SelectionState;
 struct HistoryState;
 struct EditingState;
 struct StructureState;
+struct PersistenceState;
 struct CalcState;
 } // namespace ardeno::detail
 class CCalculater;
@@ -323,6 +325,23 @@ public:
     BOOL FindString(CString text, long bFromFocus, int bIncludeFixed);
 
     // ---- Persistence: text file, archive, XML, string matrices ----------------------------------
+    // The ".gri" text file: one line per row, the texts of a row joined with ",".
+    BOOL Save(const char* path);
+    BOOL Load(const char* path);
+    void OnSaveText();
+    void OnLoadText();
+    // Row and column counts, then every cell's archive form row by row.
+    void Serialize(CArchive& ar) override;
+    BOOL GetXmlData(CString& out);
+    void SetXmlData(const CString& xml);
+    // These three take the matrix only while the window exists.
+    CGridCtrl& operator=(const CTsMatrixStr& matrix);
+    CGridCtrl& operator=(const CMatrixStr& matrix);
+    CGridCtrl& operator=(const CMatrixString& matrix);
+    void SetMatrix(CMatrixString& matrix);
+    BOOL InputTesselTitle(TESSELTITLE* titles, int count, int bMultiLine, int bColumns);
+    void SetGridData(TESSELTITLE* titles, int row, int col, double value);
+    void SetGridData(TESSELTITLE* titles, int row, int col, CString value);
 
     // ---- Window, geometry, scrolling and sizing ---------------------------------------------------
 
@@ -583,6 +602,9 @@ protected:
     std::unique_ptr<ardeno::detail::HistoryState> m_pHistory;
     std::unique_ptr<ardeno::detail::EditingState> m_pEditing;
     std::unique_ptr<ardeno::detail::StructureState> m_pStructure;
+    std::unique_ptr<ardeno::detail::PersistenceState> m_pPersistence;
     std::unique_ptr<ardeno::detail::CalcState> m_pCalc;
 };
 
+// The grids derived from CGridCtrl belong to the umbrella as well.
+#include <ardeno/gridctrlmng.h>
