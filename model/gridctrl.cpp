@@ -6,6 +6,7 @@
 #include "calc/calc_state.h"
 #include "editing/editing_state.h"
 #include "editing/history_state.h"
+#include "persistence/persistence_state.h"
 #include "model/font_table.h"
 #include "model/selection_state.h"
 #include "model/structure_state.h"
@@ -27,6 +28,7 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
       m_pHistory(std::make_unique<ardeno::detail::HistoryState>()),
       m_pEditing(std::make_unique<ardeno::detail::EditingState>()),
       m_pStructure(std::make_unique<ardeno::detail::StructureState>()),
+      m_pPersistence(std::make_unique<ardeno::detail::PersistenceState>()),
       m_pCalc(std::make_unique<ardeno::detail::CalcState>())
 {
     m_crWindowText = GetSysColor(COLOR_WINDOWTEXT);

@@ -1,0 +1,120 @@
+// The ".gri" grid text file: plain text in the active code page with "\r\n" line ends, one line
+// per row, the texts of a row joined with "," (no quoting: a text holding a comma or a line
+// break reads back as several fields or lines).
+#include <ardeno/gridctrl.h>
+#include <ardeno/platform/file.h>
+#include <ardeno/platform/modal.h>
+
+#include "persistence/gri_text.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kNotifySaved = 1134;
+constexpr int kNotifyLoaded = 1135;
+constexpr UINT kGriDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+constexpr char kGriExtension[] = "*.gri";
+constexpr char kGriFilter[] = "Grid Text File(*.gri)|*.gri||";
+
+// Asks for a .gri path; empty when the dialog is cancelled.
+CString AskGriPath(ardeno::ModalKind kind)
+{
+    ardeno::ModalRequest request;
+    request.kind = kind;
+    request.text = kGriExtension;
+    request.caption = kGriFilter;
+    request.style = kGriDialogFlags;
+    if (ardeno::RunModal(request) != IDOK) return CString();
+    return request.path;
+}
+
+} // namespace
+
+BOOL CGridCtrl::Save(const char* path)
+{
+    CStdioFile file;
+    CFileException error;
+    if (!path || !file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
+        error.ReportError();
+        return FALSE;
+    }
+    try {
+        std::string line;
+        for (int row = 0; row < m_nRows; ++row) {
+            line.clear();
+            for (int col = 0; col < m_nCols; ++col) {
+                if (col > 0) line += ',';
+                line += GetItemText(row, col).Str();
+            }
+            line += '\n';
+            // Written by length, so that every byte of the texts reaches the file.
+            file.Write(line.data(), static_cast<UINT>(line.size()));
+        }
+        file.Close();
+    } catch (const CFileException&) {
+        file.Abort();
+        AfxMessageBox(Translate(ardeno::kTextDomain, "Unable to save grid list"));
+        return FALSE;
+    }
+    NotifyParent(0, 0, kNotifySaved);
+    return TRUE;
+}
+
+BOOL CGridCtrl::Load(const char* path)
+{
+    CStdioFile file;
+    CFileException error;
+    if (!path || !file.Open(path, CFile::modeRead | CFile::typeText, &error)) {
+        error.ReportError();
+        return FALSE;
+    }
+
+    DeleteAllItems();
+    try {
+        ardeno::detail::GriLineReader reader(file);
+        std::string line;
+        std::vector<std::string_view> fields;
+
+        // The first line makes the columns; each of its fields becomes the text of row 0.
+        if (reader.Next(line)) {
+            ardeno::detail::SplitGriFields(line, fields);
+            for (const std::string_view field : fields) InsertColumn(std::string(field).c_str(), 0x25, -1, -1);
+        }
+
+        // Every physical line is read whole: a long line stays one row.
+        reader.Rewind();
+        for (int row = 0; reader.Next(line); ++row) {
+            fields.clear();
+            ardeno::detail::SplitGriFields(line, fields);
+            const int count = static_cast<int>(fields.size());
+            if (row >= 1) {
+                const std::string heading = count > 0 ? std::string(fields[0]) : std::string();
+                if (InsertRow(heading.c_str(), -1, -1, 0) < 0) break;
+            }
+            for (int col = 1; col < count && col < m_nCols; ++col)
+                SetItemText(row, col, std::string(fields[static_cast<size_t>(col)]).c_str());
+        }
+        // PENDING-AUTOSIZE AutoSizeColumns();
+        file.Close();
+    } catch (const CFileException&) {
+        file.Abort();
+        AfxMessageBox(Translate(ardeno::kTextDomain, "Unable to load grid data"));
+        return FALSE;
+    }
+    NotifyParent(0, 0, kNotifyLoaded);
+    return TRUE;
+}
+
+void CGridCtrl::OnSaveText()
+{
+    const CString path = AskGriPath(ardeno::ModalKind::FileSave);
+    if (!path.IsEmpty()) Save(path);
+}
+
+void CGridCtrl::OnLoadText()
+{
+    const CString path = AskGriPath(ardeno::ModalKind::FileOpen);
+    if (!path.IsEmpty()) Load(path);
+}

@@ -1,0 +1,199 @@
+#include <ardeno/gridctrl.h>
+#include <ardeno/platform/modal.h>
+
+#include "persistence/gri_text.h"
+#include "temp_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers every modal request and keeps a copy of it.
+class ModalRecorder {
+public:
+    explicit ModalRecorder(int answer = IDOK, CString path = CString())
+    {
+        ardeno::SetModalHook([this, answer, path](ardeno::ModalRequest& request) {
+            request.path = path;
+            requests.push_back(request);
+            return answer;
+        });
+    }
+    ~ModalRecorder() { ardeno::SetModalHook({}); }
+    ModalRecorder(const ModalRecorder&) = delete;
+    ModalRecorder& operator=(const ModalRecorder&) = delete;
+
+    std::vector<ardeno::ModalRequest> requests;
+};
+
+void Fill(CGridCtrl& grid, const std::vector<std::vector<std::string>>& rows)
+{
+    grid.SetRowCount(static_cast<int>(rows.size()));
+    grid.SetColumnCount(rows.empty() ? 0 : static_cast<int>(rows[0].size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            grid.SetItemText(static_cast<int>(r), static_cast<int>(c), rows[r][c].c_str());
+}
+
+std::vector<std::vector<std::string>> Texts(CGridCtrl& grid)
+{
+    std::vector<std::vector<std::string>> out(static_cast<size_t>(grid.GetRowCount()));
+    for (int r = 0; r < grid.GetRowCount(); ++r)
+        for (int c = 0; c < grid.GetColumnCount(); ++c) out[static_cast<size_t>(r)].push_back(grid.GetItemText(r, c).Str());
+    return out;
+}
+
+TEST(GriFields, CutsLinesAtCommasAndLineFeeds)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"a,b\n", {"a", "b"}},
+        {"a,\n", {"a", ""}},
+        {"\n", {""}},
+        {",,\n", {"", "", ""}},
+        {"a,b", {"a", "b"}},
+        {"a,", {"a"}},
+        {"\xC7\xD7\xB8\xF1,\xB0\xAA\n", {"\xC7\xD7\xB8\xF1", "\xB0\xAA"}},
+        {"x\r\n", {"x\r"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string_view> fields;
+        ardeno::detail::SplitGriFields(c.line, fields);
+        EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()), c.fields);
+    }
+}
+
+TEST(GriFile, SavesRowsAsCommaJoinedLinesWithCrLf)
+{
+    CGridCtrl grid;
+    Fill(grid, {{"a", "b"}, {"c", "d"}});
+    const std::string path = ScratchPath("two_by_two.gri");
+    ASSERT_TRUE(grid.Save(path.c_str()));
+    EXPECT_EQ(ReadBytes(path), "a,b\r\nc,d\r\n");
+
+    Fill(grid, {{"x,y", "line\nbreak"}, {"", ""}});
+    ASSERT_TRUE(grid.Save(path.c_str()));
+    EXPECT_EQ(ReadBytes(path), "x,y,line\r\nbreak\r\n,\r\n");
+}
+
+TEST(GriFile, LoadsColumnsFromTheFirstLine)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::vector<std::string>> texts;
+    };
+    const Case cases[] = {
+        {"two by two", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"code page 949 text", "\xC7\xD7\xB8\xF1,\xB0\xAA\r\n\xC7\xD1,2\r\n",
+         {{"\xC7\xD7\xB8\xF1", "\xB0\xAA"}, {"\xC7\xD1", "2"}}},
+        {"a comma splits a text", "a,b\r\nc,d,e\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"short lines leave cells empty", "a,b,c\r\nd\r\n", {{"a", "b", "c"}, {"d", "", ""}}},
+        {"only a line end", "\r\n", {{""}}},
+        {"trailing comma", "a,\r\nb,c\r\n", {{"a", ""}, {"b", "c"}}},
+        {"no last line end", "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"bare line feeds", "a\nb\n", {{"a"}, {"b"}}},
+        {"empty file", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ScratchPath("load.gri");
+        WriteBytes(path, c.bytes);
+        CGridCtrl grid(7, 9, 1, 1);
+        ASSERT_TRUE(grid.Load(path.c_str()));
+        EXPECT_EQ(Texts(grid), c.texts);
+        EXPECT_EQ(grid.GetFixedRowCount(), 0);
+    }
+}
+
+TEST(GriFile, LongLinesStayOneRowAndRoundTrip)
+{
+    const std::string longText(1500, 'w');
+    std::string pairs;
+    for (int i = 0; i < 400; ++i) pairs += "\xB0\xA1";
+    CGridCtrl grid;
+    Fill(grid, {{"head", longText, pairs}, {longText + "x", "", "z"}, {"a", "b", "c"}});
+    const std::string path = ScratchPath("long_lines.gri");
+    ASSERT_TRUE(grid.Save(path.c_str()));
+    EXPECT_GT(ReadBytes(path).size(), 3000u);
+
+    CGridCtrl back;
+    ASSERT_TRUE(back.Load(path.c_str()));
+    EXPECT_EQ(Texts(back), Texts(grid));
+}
+
+TEST(GriFile, LoadingRecordsHistoryAsItStoresTexts)
+{
+    const std::string path = ScratchPath("history.gri");
+    WriteBytes(path, "a,b\r\nc,d\r\n");
+    CGridCtrl grid;
+    ASSERT_TRUE(grid.Load(path.c_str()));
+    std::vector<std::pair<int, int>> cells;
+    for (int i = 0; i < grid.GetHistoryCount(); ++i) {
+        const CHistory* record = grid.GetHistoryRecord(i);
+        if (record->m_nKind == HISTORY_TEXT) cells.emplace_back(record->m_nRow, record->m_nCol);
+    }
+    // InsertColumn a, InsertColumn b, line 0 field b, InsertRow c, line 1 field d.
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}));
+}
+
+TEST(GriFile, FileErrorsAreReportedAndKeepTheGrid)
+{
+    CGridCtrl grid;
+    Fill(grid, {{"keep"}});
+    {
+        ModalRecorder modal;
+        EXPECT_FALSE(grid.Load(ScratchPath("missing/none.gri").c_str()));
+        EXPECT_FALSE(grid.Save(ScratchPath("missing/none.gri").c_str()));
+        ASSERT_EQ(modal.requests.size(), 2u);
+        EXPECT_EQ(modal.requests[0].kind, ardeno::ModalKind::MessageBox);
+        EXPECT_EQ(grid.GetItemText(0, 0), "keep");
+    }
+    {
+        // The device accepts the open and fails the writes.
+        ModalRecorder modal;
+        EXPECT_FALSE(grid.Save("/dev/full"));
+        ASSERT_EQ(modal.requests.size(), 1u);
+        EXPECT_EQ(modal.requests[0].text, "Unable to save grid list");
+    }
+}
+
+TEST(GriFile, MenuCommandsAskForAPathThroughTheModalRunner)
+{
+    CGridCtrl grid;
+    Fill(grid, {{"m", "n"}});
+    const std::string path = ScratchPath("menu.gri");
+    {
+        ModalRecorder modal(IDOK, path.c_str());
+        grid.OnSaveText();
+        ASSERT_EQ(modal.requests.size(), 1u);
+        EXPECT_EQ(modal.requests[0].kind, ardeno::ModalKind::FileSave);
+        EXPECT_EQ(modal.requests[0].style, static_cast<UINT>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+        EXPECT_EQ(modal.requests[0].text, "*.gri");
+        EXPECT_EQ(modal.requests[0].caption, "Grid Text File(*.gri)|*.gri||");
+    }
+    EXPECT_EQ(ReadBytes(path), "m,n\r\n");
+
+    CGridCtrl other;
+    {
+        ModalRecorder modal(IDCANCEL, path.c_str());
+        other.OnLoadText();
+        EXPECT_EQ(other.GetColumnCount(), 0);
+    }
+    {
+        ModalRecorder modal(IDOK, path.c_str());
+        other.OnLoadText();
+        ASSERT_EQ(modal.requests.size(), 1u);
+        EXPECT_EQ(modal.requests[0].kind, ardeno::ModalKind::FileOpen);
+    }
+    EXPECT_EQ(Texts(other), Texts(grid));
+}
+
+} // namespace
