@@ -6,9 +6,10 @@
 // computed (a cycle) reads as 0.
 //
 // Nested evaluations recurse only to a fixed depth. A reference met deeper than that aborts the
-// current attempt (the Deferred exception); the driver computes that cell first, on its own,
-// and then repeats the attempt, which now finds the value kept. Long chains of references thus
-// cost a bounded stack and linear time.
+// current attempt: every further reference reads 0, nothing computed from then on is kept, and
+// the attempt runs out quickly. The driver then computes that cell first, on its own, and
+// repeats the attempt, which now finds the value kept. Long chains of references thus cost a
+// bounded stack and linear time.
 //
 // Messages written during an attempt are kept in logs and printed when the top-level evaluation
 // ends, so an aborted attempt prints nothing twice. A kept cell's log is printed where the cell
@@ -27,9 +28,6 @@ struct CalcState {
     // Stage depth beyond which a reference to a formula cell is deferred.
     static constexpr int kNestingBudget = 192;
 
-    struct Deferred {
-        std::uint64_t key;
-    };
 
     // A log item is a message (>= 0) or the log of kept entry i (written -(i + 1)).
     struct Log {
@@ -52,6 +50,9 @@ struct CalcState {
 
     bool active = false;
     int stageDepth = 0;
+    // Set when the attempt is aborted, with the cell to compute first.
+    bool aborting = false;
+    std::uint64_t deferredKey = 0;
     Log* log = nullptr;
     // Kept entries by cell; kInProgress for a cell whose value is being computed.
     static constexpr int kInProgress = -1;
@@ -93,6 +94,7 @@ struct CalcState {
     {
         active = false;
         stageDepth = 0;
+        aborting = false;
         log = nullptr;
         cells.clear();
         entries.clear();

@@ -54,24 +54,29 @@ CString CGridCtrl::DoCompile(CString formula)
         CalcState::Log log;
         state.log = &log;
         state.stageDepth = 0;
-        try {
-            if (deferred.empty()) {
-                CString value = CCalculater(body).Compute(this);
-                state.log = nullptr;
-                state.Print(log.items);
-                return value;
-            }
-            const std::uint64_t key = deferred.back();
-            const int row = CalcState::KeyRow(key);
-            const int col = CalcState::KeyCol(key);
-            const double value = TextValue(*this, GetItemText(row, col));
-            state.Keep(key, value, std::move(log.items));
-            deferred.pop_back();
-        } catch (const CalcState::Deferred& d) {
-            state.Abandon(log);
-            state.cells[d.key] = CalcState::kInProgress;
-            deferred.push_back(d.key);
+        state.aborting = false;
+        CString value;
+        std::uint64_t key = 0;
+        double cellValue = 0;
+        if (deferred.empty()) {
+            value = CCalculater(body).Compute(this);
+        } else {
+            key = deferred.back();
+            cellValue = TextValue(*this, GetItemText(CalcState::KeyRow(key), CalcState::KeyCol(key)));
         }
+        state.log = nullptr;
+        if (state.aborting) {
+            state.Abandon(log);
+            state.cells[state.deferredKey] = CalcState::kInProgress;
+            deferred.push_back(state.deferredKey);
+            continue;
+        }
+        if (deferred.empty()) {
+            state.Print(log.items);
+            return value;
+        }
+        state.Keep(key, cellValue, std::move(log.items));
+        deferred.pop_back();
     }
 }
 
@@ -90,22 +95,24 @@ double CGridCtrl::CalcCellValue(int nRow, int nCol)
     }
     const CString text = GetItemText(nRow, nCol);
     if (text.IsEmpty() || text.GetAt(0) != '=') return std::atof(text);
-    if (state.stageDepth >= CalcState::kNestingBudget) throw CalcState::Deferred{key};
+    if (state.aborting) return 0;
+    if (state.stageDepth >= CalcState::kNestingBudget) {
+        state.aborting = true;
+        state.deferredKey = key;
+        return 0;
+    }
 
     state.cells[key] = CalcState::kInProgress;
     CalcState::Log log;
     CalcState::Log* const outer = state.log;
     state.log = &log;
-    double value = 0;
-    try {
-        value = TextValue(*this, text);
-    } catch (...) {
-        state.log = outer;
+    const double value = TextValue(*this, text);
+    state.log = outer;
+    if (state.aborting) {
         state.Abandon(log);
         state.cells.erase(key);
-        throw;
+        return 0;
     }
-    state.log = outer;
     state.Splice(state.Keep(key, value, std::move(log.items)));
     return value;
 }
