@@ -162,11 +162,16 @@ TEST(Sort, HeaderClicksInListModeAlternate)
     grid.OnFixedRowClick(other);
     EXPECT_EQ(Column(grid, 2), Texts({"", "x", "y", "z"}));
 
-    // Outside list mode a header click selects the column.
+    // Outside list mode a header click selects instead: columns, or everything from the corner.
     grid.SetListMode(FALSE);
+    grid.SetItemTextOnly(1, 2, "z");
     grid.OnFixedRowClick(other);
     EXPECT_EQ(grid.GetMouseMode(), 2);
-    EXPECT_TRUE(grid.GetItemState(2, 2) & GVS_SELECTED);
+    EXPECT_EQ(grid.GetItemText(1, 2), "z") << "no sort";
+    CCellID corner(0, 0);
+    grid.OnFixedRowClick(corner);
+    EXPECT_EQ(grid.GetMouseMode(), 1);
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(1, 1, 3, 2));
 }
 
 } // namespace
