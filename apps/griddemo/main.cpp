@@ -35,13 +35,16 @@ void Print(CGridCtrl& grid, const char* title)
     for (int r = 0; r < grid.GetRowCount(); ++r) {
         std::string line;
         for (int c = 0; c < grid.GetColumnCount(); ++c) {
-            char field[64];
-            std::snprintf(field, sizeof field, "%-14s", static_cast<const char*>(grid.GetItemText(r, c)));
+            const CString text = grid.GetItemText(r, c);
+            char field[96];
+            if (text.Find('=') == 0)
+                std::snprintf(field, sizeof field, "%s -> %-8g", static_cast<const char*>(text), grid.GetTextMatrixDouble(r, c));
+            else
+                std::snprintf(field, sizeof field, "%-14s", static_cast<const char*>(text));
             line += field;
         }
         std::printf("  %s\n", line.c_str());
     }
-    std::printf("  value of (4,2): %g\n", grid.GetTextMatrixDouble(4, 2));
 }
 
 bool SameTexts(CGridCtrl& a, CGridCtrl& b)
@@ -85,6 +88,9 @@ int main(int argc, char** argv)
     const std::string outDir = argc > 1 ? argv[1] : ".";
     const std::string griPath = outDir + "/demo.gri";
     const std::string archivePath = outDir + "/demo.grid";
+
+    // The console speaks UTF-8; files and messages follow the active code page.
+    ardeno::SetAnsiCodePage(65001);
 
     CGridCtrl grid;
     Fill(grid);
