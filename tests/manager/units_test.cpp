@@ -123,4 +123,13 @@ TEST(BarNames, PrefixByStrengthAndBack)
     EXPECT_DOUBLE_EQ(BarDiameter(" "), 0);
 }
 
+TEST(BarNames, RoundBarSymbolInUtf8Mode)
+{
+    ardeno::SetAnsiCodePage(ardeno::kCodePageUtf8);
+    EXPECT_EQ(ardeno::detail::BarName(13, 0, 1000), CString("Φ13"));
+    EXPECT_DOUBLE_EQ(ardeno::detail::BarDiameter("Φ25"), 25);
+    ardeno::SetAnsiCodePage(ardeno::kCodePageKorean);
+    EXPECT_EQ(ardeno::detail::BarName(13, 0, 1000), CString("\xA5\xD5" "13"));
+}
+
 } // namespace
