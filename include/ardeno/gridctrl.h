@@ -9,11 +9,15 @@
 #include <ardeno/cellrange.h>
 #include <ardeno/gridcell.h>
 #include <ardeno/gridnav.h>
+#include <ardeno/gridnotify.h>
 #include <ardeno/history.h>
 #include <ardeno/platform/afx.h>
 #include <ardeno/platform/cmdui.h>
 #include <ardeno/platform/datasource.h>
+#include <ardeno/platform/dc.h>
+#include <ardeno/platform/dialog.h>
 #include <ardeno/platform/gdi.h>
+#include <ardeno/platform/imagelist.h>
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 #include <ardeno/translate.h>
@@ -30,6 +34,7 @@ struct EditingState;
 struct StructureState;
 struct PersistenceState;
 struct CalcState;
+struct ViewState;
 } // namespace ardeno::detail
 class CCalculater;
 class CDC;
@@ -270,6 +275,9 @@ public:
     int GetHistoryPosition() const;
     const CHistory* GetHistoryRecord(int index) const;
     void SetModified(int bModified = TRUE, int nRow = -1, int nCol = -1);
+    // Clears every cell's GVS_MODIFIED bit. Cells are walked only when the grid may have set one
+    // (through its own operations or a cell handed in with SetCell); a bit written directly into
+    // a cell obtained from GetCell is cleared by SetItemState(row, col, state) instead.
     void ClearModified();
     BOOL GetModified(int nRow = -1, int nCol = -1) const;
     BOOL IsModifiedRow(int nRow) const;
@@ -344,8 +352,84 @@ public:
     void SetGridData(TESSELTITLE* titles, int row, int col, CString value);
 
     // ---- Window, geometry, scrolling and sizing ---------------------------------------------------
+    // Window creation. The constructor registers the window class "MFCGridCtrl".
+    BOOL RegisterWindowClass();
+    BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID,
+                DWORD dwStyle = WS_CHILD | WS_BORDER | WS_TABSTOP | WS_VISIBLE);
+    BOOL SubclassWindow(HWND hWnd);
+    void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Geometry (client pixels; rectangles include their right and bottom edges).
+    long GetVirtualWidth() const;
+    long GetVirtualHeight() const;
+    int GetFixedColumnWidth() const;
+    int GetFixedRowHeight() const;
+    CCellID GetTopleftNonFixedCell() const;
+    CCellRange GetVisibleNonFixedCellRange(LPRECT pRect = nullptr) const;
+    CCellRange GetUnobstructedNonFixedCellRange() const;
+    BOOL GetCellOrigin(int nRow, int nCol, LPPOINT p) const;
+    BOOL GetCellOrigin(const CCellID& cell, LPPOINT p) const { return GetCellOrigin(cell.row, cell.col, p); }
+    BOOL GetCellRect(int nRow, int nCol, LPRECT pRect, int bMerge = TRUE) const;
+    // The merged rectangle whatever the flag.
+    BOOL GetCellRect(const CCellID& cell, LPRECT pRect, int bMerge = TRUE) const;
+    void GetCellRectMerge(int nRow, int nCol, LPRECT pRect) const;
+    BOOL GetTextRect(int nRow, int nCol, LPRECT pRect);
+    BOOL GetTextRect(const CCellID& cell, LPRECT pRect) { return GetTextRect(cell.row, cell.col, pRect); }
+    BOOL GetCellRangeRect(const CCellRange& range, LPRECT pRect) const;
+    BOOL GetSelectCellRect(LPRECT pRect) const;
+    CCellID GetCellFromPt(CPoint point, int bAllowFixedCellCheck = TRUE) const;
+    CCellID GetCellFromPtOfMemo(CPoint point, int bAllowFixedCellCheck = TRUE) const;
+    BOOL MouseOverRowResizeArea(CPoint& point) const;
+    BOOL MouseOverColumnResizeArea(CPoint& point) const;
+    BOOL IsCellVisible(int nRow, int nCol) const;
+    BOOL IsCellVisible(CCellID cell) const { return IsCellVisible(cell.row, cell.col); }
+    void EnsureVisible(int nRow, int nCol);
+    void EnsureVisible(CCellID& cell) { EnsureVisible(cell.row, cell.col); }
+    // The step that skips zero-width columns when the top-left cell is found: -1 after a
+    // left-arrow key, +1 otherwise (the keyboard handler sets it).
+    void SetColumnSkipStep(int nStep);
+    int GetColumnSkipStep() const;
+    // The built-in colour-swatch image list (bitmap 17126, 12 x 11 images).
+    CImageList* GetImageList() const;
+    // Heights, widths or counts changed: the row (or column) given, or everything with (-1, -1).
+    // Code that writes m_arRowHeights or m_arColWidths directly calls it.
+    void InvalidateGeometry(int nRow = -1, int nCol = -1);
+
+    // Scrolling (pixel positions of the window's own bars).
+    int GetScrollPos32(int nBar, int bGetTrackPos = FALSE);
+    BOOL SetScrollPos32(int nBar, int nPos, int bRedraw = TRUE);
+    void ResetScrollBars();
+    UINT GetWheelScrollLines() const;
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+
+    // Sizing.
+    BOOL AutoSizeColumn(int nCol);
+    BOOL AutoSizeRow(int nRow);
+    void AutoSizeColumns();
+    void AutoSizeRows();
+    void AutoSize();
+    void ExpandColumnsToFit();
+    void ExpandRowsToFit();
+    void ExpandToFit(int bExpandRows = FALSE, int bExpandCols = FALSE);
+    CSize GetTextExtent(const char* str, int bBold = FALSE);
+    virtual CSize GetCellExtent(int nRow, int nCol, CDC* pDC);
+
+    // Font, settings and size messages.
+    LRESULT OnSetFont(WPARAM hFont, LPARAM lParam);
+    LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    void OnSettingChange(UINT uFlags, LPCTSTR lpszSection) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+
+    // Notifies the owner (or parent) with WM_NOTIFY and an NM_GRIDCELL record; with the
+    // notify-the-owner switch, that window's owner (or parent) as well.
+    long SendMessageToParent(int nRow, int nCol, int nCode);
 
     // ---- Painting ---------------------------------------------------------------------------------
+    void OnPaint() override;
+    virtual void OnDraw(CDC* pDC);
 
     // ---- Grid-wide properties -------------------------------------------------------------------
     void SetTextColor(COLORREF colour) { m_crTextColour = colour; }
@@ -604,7 +688,12 @@ protected:
     std::unique_ptr<ardeno::detail::StructureState> m_pStructure;
     std::unique_ptr<ardeno::detail::PersistenceState> m_pPersistence;
     std::unique_ptr<ardeno::detail::CalcState> m_pCalc;
+    std::unique_ptr<ardeno::detail::ViewState> m_pView;
 };
+
+// Dialog data exchange of a grid placed on a dialog: attaches the grid to the placeholder control
+// `nIDC` the first time (the grid then takes over that window).
+void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rControl);
 
 // The grids derived from CGridCtrl belong to the umbrella as well.
 #include <ardeno/gridctrlmng.h>
