@@ -96,7 +96,7 @@ BOOL CGridCtrl::Load(const char* path)
             for (int col = 1; col < count && col < m_nCols; ++col)
                 SetItemText(row, col, std::string(fields[static_cast<size_t>(col)]).c_str());
         }
-        // PENDING-AUTOSIZE AutoSizeColumns();
+        AutoSizeColumns();
         file.Close();
     } catch (const CFileException&) {
         file.Abort();

@@ -9,7 +9,7 @@ namespace {
 
 // Counts that no cell data backs (a grid of 0 rows or 0 columns) are taken up to this size;
 // larger ones are a damaged archive.
-constexpr int kMaxCountWithoutCells = 1 << 20;
+constexpr int kMaxCountWithoutCells = 1 << 16;
 
 // The first rows (columns) made before any cell of them has been read.
 constexpr int kFirstGrowth = 64;
