@@ -40,16 +40,15 @@ void CGridCtrlMng::DeleteAllEntries()
 {
     for (CObject* entry : m_arrCell) delete static_cast<structGridCell*>(entry);
     m_arrCell.RemoveAll();
-    m_cellIndex.clear();
+    m_cellIndex.Clear();
 }
 
 void CGridCtrlMng::RebuildIndex()
 {
-    m_cellIndex.clear();
-    m_cellIndex.reserve(static_cast<size_t>(m_arrCell.GetSize()));
+    m_cellIndex.Clear();
     for (INT_PTR i = 0; i < m_arrCell.GetSize(); ++i) {
         const structGridCell* entry = m_arrCell.GetAt(i);
-        m_cellIndex.emplace(std::make_pair(entry->m_nRow, entry->m_nCol), static_cast<long>(i));
+        m_cellIndex.InsertIfAbsent(entry->m_nRow, entry->m_nCol, static_cast<long>(i));
     }
 }
 
@@ -58,11 +57,11 @@ long CGridCtrlMng::GetIdxCell(long row, long col)
     // The index follows every change the manager makes; an entry a host moved by writing its
     // position directly is caught when its old key is hit, and the index is rebuilt once.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto it = m_cellIndex.find(std::make_pair(row, col));
-        if (it == m_cellIndex.end()) return -1;
-        if (it->second < m_arrCell.GetSize()) {
-            const structGridCell* entry = m_arrCell.GetAt(it->second);
-            if (entry->m_nRow == row && entry->m_nCol == col) return it->second;
+        const long index = m_cellIndex.Find(row, col);
+        if (index < 0) return -1;
+        if (index < m_arrCell.GetSize()) {
+            const structGridCell* entry = m_arrCell.GetAt(index);
+            if (entry->m_nRow == row && entry->m_nCol == col) return index;
         }
         RebuildIndex();
     }
@@ -77,7 +76,7 @@ structGridCell* CGridCtrlMng::EntryForAdd(long row, long col)
     entry->m_nRow = row;
     entry->m_nCol = col;
     const INT_PTR added = m_arrCell.Add(entry);
-    m_cellIndex.emplace(std::make_pair(row, col), static_cast<long>(added));
+    m_cellIndex.InsertIfAbsent(row, col, static_cast<long>(added));
     return entry;
 }
 

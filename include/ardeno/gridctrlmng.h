@@ -6,14 +6,12 @@
 // outlive their entries; the manager owns the entries.
 #pragma once
 
+#include <ardeno/detail/position_index.h>
 #include <ardeno/gridctrl.h>
 #include <ardeno/hostcontainers.h>
 #include <ardeno/platform/dataobject.h>
 #include <ardeno/units.h>
 
-#include <functional>
-#include <unordered_map>
-#include <utility>
 
 class CImageList;
 class CUserDialog;
@@ -222,15 +220,9 @@ private:
     // Cells after (row, col), down the column or along the row up to last, that join its run.
     long RunLength(long row, long col, long last, bool down);
 
-    struct PositionHash {
-        size_t operator()(const std::pair<long, long>& p) const noexcept
-        {
-            return std::hash<long>{}(p.first) * 1000003u ^ std::hash<long>{}(p.second);
-        }
-    };
     // (row, col) -> registry index of the first entry there; kept beside the registry so that
     // finding an entry never walks it.
-    std::unordered_map<std::pair<long, long>, long, PositionHash> m_cellIndex;
+    ardeno::detail::PositionIndex m_cellIndex;
     CString m_strLastHint;
 };
 

@@ -247,3 +247,25 @@ TEST(Registry, Finders)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PositionIndex, FindsEveryPositionAndKeepsTheFirst)
+{
+    ardeno::detail::PositionIndex index;
+    EXPECT_EQ(index.Find(0, 0), -1);
+    long next = 0;
+    for (long r = -3; r < 300; ++r)
+        for (long c = 0; c < 40; c += 3) index.InsertIfAbsent(r, c, next++);
+    index.InsertIfAbsent(5, 3, 999999);
+    EXPECT_EQ(index.Size(), static_cast<size_t>(next));
+    long expected = 0;
+    for (long r = -3; r < 300; ++r)
+        for (long c = 0; c < 40; c += 3) ASSERT_EQ(index.Find(r, c), expected++) << r << "," << c;
+    EXPECT_EQ(index.Find(5, 4), -1);
+    EXPECT_EQ(index.Find(1L << 40, 3), -1);
+    index.Clear();
+    EXPECT_EQ(index.Find(5, 3), -1);
+}
+
+} // namespace
