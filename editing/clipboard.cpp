@@ -193,7 +193,7 @@ void CGridCtrl::OnEditPaste()
         ardeno::detail::CommandGroup group(*m_pHistory);
         CCellID start = range.GetTopLeft();
         if (!IsValid(range)) start = GetFocusCell();
-        if (!IsValid(start)) start = CCellID(m_nFixedRows, m_nFixedCols);
+        if (!IsValid(start)) start = GetTopleftNonFixedCell();
         if (!IsValid(start)) return;
 
         COleDataObject data;

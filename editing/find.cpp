@@ -26,6 +26,7 @@ BOOL CGridCtrl::FindString(CString text, long bFromFocus, int bIncludeFixed)
             const int focusRow = std::max(row, m_nFixedRows);
             const int focusCol = std::max(col, m_nFixedCols);
             SetFocusCell(focusRow, focusCol, TRUE);
+            EnsureVisible(focusRow, focusCol);
             return TRUE;
         }
     }

@@ -13,8 +13,10 @@
 #include <numeric>
 #include <vector>
 
+// The focus and the selection stay on their addresses, as after any move of cells.
 void CGridCtrl::MoveRowsToOrder(int nLow, const std::vector<int>& order)
 {
+    CGridCell* oldFocused = FocusedCellObject();
     const size_t count = order.size();
     std::vector<std::vector<CGridCell*>> rows(count);
     std::vector<UINT> heights(count);
@@ -28,6 +30,11 @@ void CGridCtrl::MoveRowsToOrder(int nLow, const std::vector<int>& order)
         m_arRowHeights[static_cast<size_t>(nLow) + i] = heights[i];
     }
     NoteCellsMoved(nLow, nLow + static_cast<int>(count), 0, m_nCols);
+    KeepFocusBitInStep(oldFocused);
+    if (GetSelectedCount() > 0) {
+        for (int row = nLow; row < nLow + static_cast<int>(count); ++row)
+            for (int col = 0; col < m_nCols; ++col) ResyncSelectedKey(row, col);
+    }
 }
 
 namespace {

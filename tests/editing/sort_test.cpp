@@ -117,6 +117,26 @@ TEST(Sort, OrderIsTheQuicksortsOrderForEveryShape)
     }
 }
 
+// The ranged form keeps the selection and the focus in step with the state bits: the selected
+// cell takes its selection along, the focus stays on its address.
+TEST(Sort, RangedSortKeepsSelectionAndFocusInStep)
+{
+    CGridCtrl grid(4, 2, 1, 1);
+    grid.SetItemTextOnly(1, 1, "c");
+    grid.SetItemTextOnly(2, 1, "b");
+    grid.SetItemTextOnly(3, 1, "a");
+    grid.SetSelectedRange(1, 1, 1, 1);
+    grid.SetFocusCell(1, 1);
+    ASSERT_TRUE(grid.SortTextItems(1, TRUE, 1, 3));
+    EXPECT_EQ(grid.GetItemText(1, 1), "a");
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(3, 1, 3, 1));
+    EXPECT_TRUE(grid.GetItemState(3, 1) & GVS_SELECTED);
+    EXPECT_FALSE(grid.GetItemState(1, 1) & GVS_SELECTED);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 1));
+    EXPECT_TRUE(grid.GetItemState(1, 1) & GVS_FOCUSED);
+    EXPECT_FALSE(grid.GetItemState(3, 1) & GVS_FOCUSED);
+}
+
 int CompareLParam(LPARAM a, LPARAM b, LPARAM direction)
 {
     return a < b ? static_cast<int>(-direction) : (a > b ? static_cast<int>(direction) : 0);
