@@ -102,7 +102,7 @@ int CGridCtrlMng::UpdateData(int save)
     if (!save) {
         SetDataInitAtGrid();
         InvalidateRect(nullptr, TRUE);
-        RecalcScrollBars();
+        ResetScrollBars();
         return 1;
     }
     bool refused = false;
