@@ -8,8 +8,6 @@
 
 namespace ardeno::detail {
 
-inline constexpr double kRadiansPerDegree = 0.017453292519943295;
-
 // A double cut toward zero into a long; values beyond the range stop at its ends and NaN is 0,
 // so text a user typed never makes the conversion undefined.
 inline long TruncToLong(double value)
@@ -18,14 +16,6 @@ inline long TruncToLong(double value)
     if (value >= static_cast<double>(LONG_MAX)) return LONG_MAX;
     if (value <= static_cast<double>(LONG_MIN)) return LONG_MIN;
     return static_cast<long>(value);
-}
-
-inline int TruncToInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
 }
 
 inline double* ArrayOfArraysElement(const structGridCell& e)

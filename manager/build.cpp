@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using ardeno::detail::TruncToLong;
 
@@ -155,8 +156,8 @@ double DirectionDegrees(const CDPoint& p)
     const double length = std::sqrt(p.x * p.x + p.y * p.y);
     if (length == 0.0) return 0.0;
     double angle = std::acos(std::clamp(p.x / length, -1.0, 1.0));
-    if (p.y < 0) angle = 2 * M_PI - angle;
-    return angle * 180.0 / M_PI;
+    if (p.y < 0) angle = 2 * std::numbers::pi - angle;
+    return angle * 180.0 / std::numbers::pi;
 }
 
 } // namespace

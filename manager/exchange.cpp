@@ -148,7 +148,7 @@ long RadioChoice(CGridCtrl& grid, int row, int col)
 
 CDPoint Direction(double degrees)
 {
-    const double radians = degrees * ardeno::detail::kRadiansPerDegree;
+    const double radians = degrees * ardeno::kRadiansPerDegree;
     return CDPoint(std::cos(radians), std::sin(radians));
 }
 

@@ -215,7 +215,7 @@ int CGridCtrlMng::AddCell(long row, long col, CDoubleArray* p, long index, UINT 
     return 1;
 }
 
-int CGridCtrlMng::AddCell(long row, long col, DoubleArrayArray* p, long outer, long index, UINT format,
+int CGridCtrlMng::AddCell(long row, long col, CDoubleArrayArray* p, long outer, long index, UINT format,
                           UINT state, CString title, UINT type, const CStringArray& combo, CUserDialog* dlg,
                           UINT dec)
 {

@@ -103,8 +103,6 @@ double Apply(double value, const RuleSpec& spec, double g, bool reverse)
     return multiply ? value * factor : value / factor;
 }
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-
 } // namespace
 
 double Convert(double value, CString from, CString to, double g)
@@ -121,8 +119,8 @@ double Convert(double value, CString from, CString to, double g)
     // The degree's name is whatever the catalogue calls it; look it up only when it can matter.
     if (source == "rad" || target == "rad") {
         const std::string degree = WithoutBlanks(ardeno::Tr("도").View());
-        if (source == degree && target == "rad") return value * kRadiansPerDegree;
-        if (source == "rad" && target == degree) return value / kRadiansPerDegree;
+        if (source == degree && target == "rad") return value * ardeno::kRadiansPerDegree;
+        if (source == "rad" && target == degree) return value / ardeno::kRadiansPerDegree;
     }
     return value;
 }

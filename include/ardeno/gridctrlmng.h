@@ -79,8 +79,6 @@ class CGridCtrlMng : public CGridCtrl {
     DECLARE_DYNCREATE(CGridCtrlMng)
 
 public:
-    using DoubleArrayArray = CTypedPtrArray<CObArray, CDoubleArray*>;
-
     CGridCtrlMng();
     explicit CGridCtrlMng(double fy);
     ~CGridCtrlMng() override;
@@ -105,7 +103,7 @@ public:
                 CString title, UINT type, const CStringArray& combo, CUserDialog* dlg, UINT dec);
     int AddCell(long row, long col, CDoubleArray* p, long index, UINT format, UINT state, CString title,
                 UINT type, const CStringArray& combo, CUserDialog* dlg, UINT dec);
-    int AddCell(long row, long col, DoubleArrayArray* p, long outer, long index, UINT format, UINT state,
+    int AddCell(long row, long col, CDoubleArrayArray* p, long outer, long index, UINT format, UINT state,
                 CString title, UINT type, const CStringArray& combo, CUserDialog* dlg, UINT dec);
     int AddCell(long row, long col, CString text, UINT format, UINT state);
     int AddCellForSave(long row, long col, void* p);

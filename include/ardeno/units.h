@@ -7,6 +7,10 @@
 
 #include <ardeno/platform/cstring.h>
 
+namespace ardeno {
+inline constexpr double kRadiansPerDegree = 0.017453292519943295; // pi / 180
+} // namespace ardeno
+
 // value expressed in from, converted to to; a pair without a rule passes the value unchanged.
 double Convert(double value, CString from, CString to, double g);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -68,8 +69,8 @@ TEST(Convert, ForceFactorIsTheCallersG)
 TEST(Convert, DegreesAreTheCataloguesName)
 {
     const CString degree = ardeno::Tr("도");
-    EXPECT_NEAR(Convert(180, degree, "rad", 10), M_PI, 1e-15);
-    EXPECT_NEAR(Convert(M_PI, "rad", degree, 10), 180, 1e-12);
+    EXPECT_NEAR(Convert(180, degree, "rad", 10), std::numbers::pi, 1e-15);
+    EXPECT_NEAR(Convert(std::numbers::pi, "rad", degree, 10), 180, 1e-12);
     EXPECT_DOUBLE_EQ(Convert(180, "deg", "rad", 10), 180);
 }
 
