@@ -3,7 +3,7 @@
 
 #include <ardeno/platform/codepage.h>
 
-#include "mo_file.h"
+#include "support/mo_file.h"
 
 #include <gtest/gtest.h>
 
@@ -37,54 +37,7 @@ constexpr UINT kUtf8 = ardeno::kCodePageUtf8;
 
 std::string Bytes(const CString& text) { return text.Str(); }
 
-// Plays the host: binds the "ardeno" domain to a fresh directory, asks for UTF-8 output and
-// selects a language gettext will look for. gettext ignores catalogues (and LANGUAGE) in the
-// plain "C" locale but not in C.UTF-8, so LC_MESSAGES=C.UTF-8 with LANGUAGE=en makes it read
-// <dir>/en/LC_MESSAGES/ardeno.mo. Each test gets its own directory because gettext keeps a
-// catalogue file loaded (or known missing) for the life of the process.
-class Translation : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* locale = std::setlocale(LC_MESSAGES, nullptr);
-        savedLocale_ = locale ? locale : "C";
-        if (const char* language = std::getenv("LANGUAGE")) savedLanguage_ = language;
-        if (!std::setlocale(LC_MESSAGES, "C.UTF-8") && !std::setlocale(LC_MESSAGES, "C.utf8")) {
-            GTEST_SKIP() << "no C.UTF-8 locale on this machine";
-        }
-        setenv("LANGUAGE", "en", 1);
-
-        static std::atomic<int> serial{0};
-        const char* base = std::getenv("ARDENO_TEST_TMP");
-        dir_ = fs::path(base && *base ? base : fs::temp_directory_path().string()) /
-               ("catalogue-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(dir_);
-        ASSERT_NE(bindtextdomain("ardeno", dir_.c_str()), nullptr);
-        ASSERT_NE(bind_textdomain_codeset("ardeno", "UTF-8"), nullptr);
-    }
-
-    void TearDown() override
-    {
-        ardeno::SetAnsiCodePage(kCp949); // process-wide: later tests expect the default
-        if (savedLanguage_) setenv("LANGUAGE", savedLanguage_->c_str(), 1);
-        else unsetenv("LANGUAGE");
-        std::setlocale(LC_MESSAGES, savedLocale_.c_str());
-        std::error_code ignored;
-        if (!dir_.empty()) fs::remove_all(dir_, ignored);
-    }
-
-    void Install(const std::map<std::string, std::string>& entries)
-    {
-        const fs::path messages = dir_ / "en" / "LC_MESSAGES";
-        fs::create_directories(messages);
-        ASSERT_TRUE(ardeno::test::WriteMoFile((messages / "ardeno.mo").string(), entries));
-    }
-
-private:
-    std::string savedLocale_;
-    std::optional<std::string> savedLanguage_;
-    fs::path dir_;
-};
+class Translation : public ardeno::test::CatalogueFixture {};
 
 TEST_F(Translation, WithoutCatalogueTheIdIsTheText)
 {

@@ -1,4 +1,4 @@
-#include "mo_file.h"
+#include "support/mo_file.h"
 
 #include <cstdint>
 #include <fstream>
