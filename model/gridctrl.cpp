@@ -10,6 +10,7 @@
 #include "model/font_table.h"
 #include "model/selection_state.h"
 #include "model/structure_state.h"
+#include "view/view_state.h"
 
 IMPLEMENT_DYNCREATE(CGridCtrl, CWnd)
 
@@ -29,8 +30,10 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
       m_pEditing(std::make_unique<ardeno::detail::EditingState>()),
       m_pStructure(std::make_unique<ardeno::detail::StructureState>()),
       m_pPersistence(std::make_unique<ardeno::detail::PersistenceState>()),
-      m_pCalc(std::make_unique<ardeno::detail::CalcState>())
+      m_pCalc(std::make_unique<ardeno::detail::CalcState>()),
+      m_pView(std::make_unique<ardeno::detail::ViewState>())
 {
+    RegisterWindowClass();
     m_crWindowText = GetSysColor(COLOR_WINDOWTEXT);
     m_crWindowColour = GetSysColor(COLOR_WINDOW);
     m_cr3DFace = GetSysColor(COLOR_3DFACE);
@@ -68,6 +71,7 @@ BOOL CGridCtrl::DeleteAllItems()
         for (int col = 0; col < static_cast<int>(m_RowData[static_cast<size_t>(row)].size()); ++col)
             DeleteCellAt(row, col);
     m_RowData.clear();
+    InvalidateGeometry();
     m_pSelection->focus = CCellID(-1, -1);
     m_nRows = m_nCols = m_nFixedRows = m_nFixedCols = 0;
     RecalcScrollBars();
@@ -100,6 +104,7 @@ BOOL CGridCtrl::SetRowCount(int nRows, BOOL bClearMerge)
     m_nRows = nRows;
     m_RowData.resize(static_cast<size_t>(nRows));
     m_arRowHeights.resize(static_cast<size_t>(nRows));
+    InvalidateGeometry();
 
     for (int row = oldRows; row < nRows; ++row) {
         m_arRowHeights[static_cast<size_t>(row)] = static_cast<UINT>(m_nDefCellHeight);
@@ -132,6 +137,7 @@ BOOL CGridCtrl::SetColumnCount(int nCols, BOOL bClearMerge)
 
     m_nCols = nCols;
     m_arColWidths.resize(static_cast<size_t>(nCols));
+    InvalidateGeometry();
     for (int col = oldCols; col < nCols; ++col) m_arColWidths[static_cast<size_t>(col)] = static_cast<UINT>(m_nDefCellWidth);
     for (int row = 0; row < m_nRows; ++row) {
         auto& cells = m_RowData[static_cast<size_t>(row)];
@@ -186,6 +192,7 @@ BOOL CGridCtrl::SetRowHeight(int nRow, int height)
 {
     if (nRow < 0 || nRow >= m_nRows || height < 0) return FALSE;
     m_arRowHeights[static_cast<size_t>(nRow)] = static_cast<UINT>(height);
+    InvalidateGeometry(nRow, -1);
     return TRUE;
 }
 
@@ -193,6 +200,7 @@ BOOL CGridCtrl::SetColumnWidth(int nCol, int width)
 {
     if (nCol < 0 || nCol >= m_nCols || width < 0) return FALSE;
     m_arColWidths[static_cast<size_t>(nCol)] = static_cast<UINT>(width);
+    InvalidateGeometry(-1, nCol);
     return TRUE;
 }
 
@@ -299,15 +307,3 @@ void CGridCtrl::SetComboString(const CStringArray& list)
 {
     m_arComboString.Copy(list);
 }
-
-// Window services: they act only while the window exists; the window layer fills them in.
-void CGridCtrl::RepaintWindow()
-{
-    if (GetSafeHwnd()) Invalidate();
-}
-
-void CGridCtrl::RecalcScrollBars() {}
-
-void CGridCtrl::RedrawCellIfVisible(int, int) {}
-
-void CGridCtrl::NotifyParent(int, int, int) {}

@@ -568,6 +568,10 @@ protected:
     void RecalcScrollBars();
     void RedrawCellIfVisible(int nRow, int nCol);
     void NotifyParent(int nRow, int nCol, int nCode);
+    // The title tip and the help tooltip of the window (made by the tips subsystem).
+    void CreateTitleTipWindow();
+    void CreateHelpToolTip();
+    void HideTitleTip();
 
     // Cell table helpers.
     void DeleteCellAt(int nRow, int nCol);

@@ -182,6 +182,10 @@ bool IsHeadless()
 void EnsureApplication()
 {
     if (!QCoreApplication::instance()) {
+        // Without a display (a server, a build machine) windows live off screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         g_ownApp = new QApplication(g_argc, g_argv);
         // Windows close themselves through WM_CLOSE; the loop ends with the last one.
         g_ownApp->setQuitOnLastWindowClosed(true);

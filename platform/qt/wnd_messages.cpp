@@ -10,6 +10,8 @@
 #include <QCursor>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <cstring>
 
 using namespace ardeno::detail;
@@ -242,27 +244,37 @@ Qt::CursorShape StandardShape(UINT id)
 
 } // namespace
 
+const QCursor& HCURSOR__::Get()
+{
+    if (cursor) return *cursor;
+    ardeno::EnsureApplication();
+    const QImage image = library ? LoadResourceImage("cursors", id) : QImage();
+    if (!image.isNull()) {
+        cursor = QCursor(QPixmap::fromImage(image));
+    } else if (library && id < kIdcArrow) {
+        // The library's cursors where no picture is installed: a plus, a hand, the two sizes.
+        cursor = QCursor(id == 17118 ? Qt::PointingHandCursor
+                         : id == 17119 ? Qt::SizeHorCursor
+                         : id == 17120 ? Qt::SizeVerCursor
+                                       : Qt::CrossCursor);
+    } else {
+        cursor = QCursor(StandardShape(id));
+    }
+    return *cursor;
+}
+
 HCURSOR LoadCursor(HINSTANCE instance, LPCTSTR name)
 {
     const auto value = reinterpret_cast<std::uintptr_t>(name);
     if (!IS_INTRESOURCE(value)) return nullptr;
     const UINT id = static_cast<UINT>(value);
-    static std::map<UINT, std::unique_ptr<HCURSOR__>> cache;
-    auto& slot = cache[id];
+    const bool library = instance != nullptr && id < kIdcArrow;
+    static std::map<std::pair<UINT, bool>, std::unique_ptr<HCURSOR__>> cache;
+    auto& slot = cache[{id, library}];
     if (!slot) {
-        ardeno::EnsureApplication();
         slot = std::make_unique<HCURSOR__>();
-        const QImage image = instance ? LoadResourceImage("cursors", id) : QImage();
-        if (!image.isNull()) {
-            slot->cursor = QCursor(QPixmap::fromImage(image));
-        } else if (instance && id < 32512) {
-            // The library's cursors, where no picture is installed: a thick plus, a hand, sizes.
-            slot->cursor = QCursor(id == 17118 ? Qt::PointingHandCursor : id == 17119 ? Qt::SizeHorCursor
-                                   : id == 17120                         ? Qt::SizeVerCursor
-                                                                         : Qt::CrossCursor);
-        } else {
-            slot->cursor = QCursor(StandardShape(id));
-        }
+        slot->id = id;
+        slot->library = library;
     }
     return slot.get();
 }
@@ -275,7 +287,7 @@ HCURSOR SetCursor(HCURSOR cursor)
     if (!target) target = LivePeer(MousePeer());
     if (target && target->widget) {
         QWidget* w = target->inner ? target->inner.data() : target->widget;
-        if (cursor) w->setCursor(cursor->cursor);
+        if (cursor) w->setCursor(cursor->Get());
         else w->setCursor(Qt::BlankCursor);
     }
     return previous;

@@ -7,18 +7,25 @@
 
 #include "platform/qt/surface.h"
 
+#include <QCursor>
 #include <QPointer>
 #include <QRegion>
 #include <QScrollBar>
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <memory>
 
 #include <QEvent>
 
+// A cursor is made when first shown, so that loading one (a window class does at start-up) needs
+// no application object.
 struct HCURSOR__ {
-    QCursor cursor;
+    UINT id = 0;
+    bool library = false; // one of the library's cursor resources
+    std::optional<QCursor> cursor;
+    const QCursor& Get();
 };
 
 struct HWND__ {
