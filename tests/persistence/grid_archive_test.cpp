@@ -62,6 +62,24 @@ TEST(GridArchive, RoundTripKeepsCellsButNotTheOtherGridsLayout)
     EXPECT_EQ(Store(other), bytes);
 }
 
+TEST(GridArchive, ReadsTextsStoredInTheWideForm)
+{
+    CGridCtrl grid(1, 1);
+    grid.SetItemText(0, 0, "a");
+    std::vector<BYTE> bytes = Store(grid);
+    // Counts (8 bytes), state, format and line type (12 bytes), then the text "a": 01 'a'.
+    ASSERT_EQ(bytes[20], 1);
+    ASSERT_EQ(bytes[21], 'a');
+    // The same text as two UTF-16 characters, U+D55C U+0041, in the wide form.
+    const std::vector<BYTE> wide{0xFF, 0xFE, 0xFF, 2, 0x5C, 0xD5, 0x41, 0x00};
+    bytes.erase(bytes.begin() + 20, bytes.begin() + 22);
+    bytes.insert(bytes.begin() + 20, wide.begin(), wide.end());
+
+    CGridCtrl other;
+    LoadInto(other, bytes);
+    EXPECT_EQ(other.GetItemText(0, 0), "\xC7\xD1" "A");
+}
+
 TEST(GridArchive, AShortArchiveThrowsAndKeepsTheCellsRead)
 {
     CGridCtrl grid(4, 3);
