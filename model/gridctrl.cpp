@@ -10,6 +10,7 @@
 #include "model/font_table.h"
 #include "model/selection_state.h"
 #include "model/structure_state.h"
+#include "view/paint_state.h"
 #include "view/view_state.h"
 
 IMPLEMENT_DYNCREATE(CGridCtrl, CWnd)
@@ -31,7 +32,8 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
       m_pStructure(std::make_unique<ardeno::detail::StructureState>()),
       m_pPersistence(std::make_unique<ardeno::detail::PersistenceState>()),
       m_pCalc(std::make_unique<ardeno::detail::CalcState>()),
-      m_pView(std::make_unique<ardeno::detail::ViewState>())
+      m_pView(std::make_unique<ardeno::detail::ViewState>()),
+      m_pPaint(std::make_unique<ardeno::detail::PaintState>())
 {
     RegisterWindowClass();
     m_crWindowText = GetSysColor(COLOR_WINDOWTEXT);

@@ -126,14 +126,6 @@ void CGridCtrl::OnSize(UINT nType, int cx, int cy)
     g_inOnSize = false;
 }
 
-// ---- Painting entry --------------------------------------------------------------------------
-
-void CGridCtrl::OnPaint()
-{
-    CPaintDC dc(this);
-    OnDraw(&dc);
-}
-
 // ---- Window services of the model ----------------------------------------------------------
 
 void CGridCtrl::RepaintWindow()

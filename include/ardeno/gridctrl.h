@@ -22,6 +22,8 @@
 #include <ardeno/platform/wnd.h>
 #include <ardeno/translate.h>
 #include <ardeno/matrixstr.h>
+#include <ardeno/memdc.h>
+#include <ardeno/xdib.h>
 
 #include <memory>
 #include <string_view>
@@ -35,6 +37,7 @@ struct StructureState;
 struct PersistenceState;
 struct CalcState;
 struct ViewState;
+struct PaintState;
 } // namespace ardeno::detail
 class CCalculater;
 class CDC;
@@ -429,7 +432,30 @@ public:
 
     // ---- Painting ---------------------------------------------------------------------------------
     void OnPaint() override;
+    // Draws the whole visible grid: backgrounds, fixed cells, cells, grid lines, selection frame.
     virtual void OnDraw(CDC* pDC);
+    // Fills the fixed areas, the cell area and the area around the cells inside the clip box.
+    void EraseBkgnd(CDC* pDC);
+    // Backgrounds are painted by OnDraw; nothing is erased here.
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+    // Rectangles include their right and bottom edges. FALSE when nothing was drawn.
+    virtual BOOL DrawFixedCell(CDC* pDC, int nRow, int nCol, CRect rect, int bEraseBk, int bSuppressFocus = 0);
+    virtual BOOL DrawCell(CDC* pDC, int nRow, int nCol, CRect rect, int bEraseBk);
+    // Draws one cell at once (on the window's context when none is given).
+    BOOL RedrawCell(int nRow, int nCol, CDC* pDC = nullptr);
+    BOOL RedrawCell(const CCellID& cell, CDC* pDC = nullptr) { return RedrawCell(cell.row, cell.col, pDC); }
+    BOOL RedrawRow(int nRow);
+    BOOL RedrawColumn(int nCol);
+    BOOL InvalidateCellRect(const CCellID& cell);
+    BOOL InvalidateCellRect(const CCellRange& range);
+    void SetRedraw(int bAllowDraw, int bResetScrollBars = FALSE);
+    void OnSysColorChange() override;
+    // Shaded faces of push-button cells: rebuilds the normal and the pressed face at the
+    // rectangle's size with one of nine patterns.
+    void SetShade(const RECT* rect, UINT shadeID = 0, BYTE granularity = 8, BYTE highlight = 10, BYTE coloring = 0,
+                  COLORREF color = 0);
+    int OnDrawButtonBackground(CDC* pDC, const RECT* rect, int bPressed);
+    void DrawButton(CDC* pDC, CString text, RECT* rect, int bPressed, int bDisabled);
 
     // ---- Grid-wide properties -------------------------------------------------------------------
     void SetTextColor(COLORREF colour) { m_crTextColour = colour; }
@@ -693,6 +719,7 @@ protected:
     std::unique_ptr<ardeno::detail::PersistenceState> m_pPersistence;
     std::unique_ptr<ardeno::detail::CalcState> m_pCalc;
     std::unique_ptr<ardeno::detail::ViewState> m_pView;
+    std::unique_ptr<ardeno::detail::PaintState> m_pPaint;
 };
 
 // Dialog data exchange of a grid placed on a dialog: attaches the grid to the placeholder control
