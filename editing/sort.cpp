@@ -29,6 +29,7 @@ void CGridCtrl::MoveRowsToOrder(int nLow, const std::vector<int>& order)
         m_RowData[static_cast<size_t>(nLow) + i] = std::move(rows[i]);
         m_arRowHeights[static_cast<size_t>(nLow) + i] = heights[i];
     }
+    InvalidateGeometry();
     NoteCellsMoved(nLow, nLow + static_cast<int>(count), 0, m_nCols);
     KeepFocusBitInStep(oldFocused);
     if (GetSelectedCount() > 0) {

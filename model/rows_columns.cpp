@@ -37,6 +37,7 @@ void CGridCtrl::InsertEmptyRowAt(int nRow)
 {
     m_RowData.insert(m_RowData.begin() + nRow, std::vector<CGridCell*>(Index(m_nCols), nullptr));
     m_arRowHeights.insert(m_arRowHeights.begin() + nRow, 0U);
+    InvalidateGeometry();
     ++m_nRows;
     auto& cells = m_RowData[Index(nRow)];
     for (int col = 0; col < m_nCols; ++col) cells[Index(col)] = CreateCell(nRow, col);
@@ -47,8 +48,7 @@ void CGridCtrl::InsertEmptyRowAt(int nRow)
 // without a window has nothing to measure with and gives (0, 0).
 CSize CGridCtrl::HeadingExtent(const char* heading)
 {
-    (void)heading;
-    return CSize(0, 0);
+    return GetTextExtent(heading, TRUE);
 }
 
 // Steps shared by both row insertions once the row exists: the heading, the height, the focus.
@@ -62,6 +62,7 @@ int CGridCtrl::FinishRowInsertion(const char* heading, int nRow, long nHeight, C
     }
     const int height = nHeight != 0 ? static_cast<int>(nHeight) : static_cast<int>(HeadingExtent(title).cy);
     m_arRowHeights[Index(nRow)] = static_cast<UINT>(std::max(height, 0));
+    InvalidateGeometry(nRow, -1);
     CCellID& focus = m_pSelection->focus;
     if (focus.row >= 0 && nRow < focus.row) ++focus.row;
     KeepFocusBitInStep(pOldFocused);
@@ -117,6 +118,7 @@ int CGridCtrl::InsertColumn(const char* heading, UINT nFormat, int nCol, int nOn
     if (nCol < 0) {
         const int oldCols = m_nCols;
         m_arColWidths.push_back(0U);
+        InvalidateGeometry();
         for (int row = 0; row < m_nRows; ++row) m_RowData[Index(row)].push_back(CreateCell(row, oldCols));
         nCol = oldCols;
         ++m_nCols;
@@ -141,6 +143,7 @@ int CGridCtrl::InsertColumn(const char* heading, UINT nFormat, int nCol, int nOn
         if (focus.row == nOnlyRow && focus.col >= nCol) ++focus.col;
     } else {
         m_arColWidths.insert(m_arColWidths.begin() + nCol, 0U);
+        InvalidateGeometry();
         for (auto& cells : m_RowData) cells.insert(cells.begin() + nCol, nullptr);
         ++m_nCols;
         for (int row = 0; row < m_nRows; ++row) m_RowData[Index(row)][Index(nCol)] = CreateCell(row, nCol);
@@ -159,6 +162,7 @@ int CGridCtrl::InsertColumn(const char* heading, UINT nFormat, int nCol, int nOn
         for (int row = 0; row < m_nRows; ++row) SetItemFormat(row, nCol, nFormat);
     }
     m_arColWidths[Index(nCol)] = static_cast<UINT>(std::max(static_cast<int>(HeadingExtent(title).cx), 0));
+    InvalidateGeometry(-1, nCol);
     // A whole column moves every focus right of it; a single row moves only that row's cells.
     if (!singleRow && focus.col >= 0 && nCol < focus.col) ++focus.col;
     KeepFocusBitInStep(oldFocused);
@@ -194,6 +198,7 @@ void CGridCtrl::RemoveRows(int nFirst, int nEnd)
         for (int col = 0; col < m_nCols; ++col) DeleteCellAt(row, col);
     m_RowData.erase(m_RowData.begin() + nFirst, m_RowData.begin() + nEnd);
     m_arRowHeights.erase(m_arRowHeights.begin() + nFirst, m_arRowHeights.begin() + nEnd);
+    InvalidateGeometry();
     const int removed = nEnd - nFirst;
     m_nRows -= removed;
     m_nFixedRows -= std::clamp(m_nFixedRows - nFirst, 0, removed);
@@ -215,6 +220,7 @@ void CGridCtrl::RemoveColumns(int nFirst, int nEnd)
         for (int col = nEnd - 1; col >= nFirst; --col) DeleteCellAt(row, col);
     for (auto& cells : m_RowData) cells.erase(cells.begin() + nFirst, cells.begin() + nEnd);
     m_arColWidths.erase(m_arColWidths.begin() + nFirst, m_arColWidths.begin() + nEnd);
+    InvalidateGeometry();
     const int removed = nEnd - nFirst;
     m_nCols -= removed;
     m_nFixedCols -= std::clamp(m_nFixedCols - nFirst, 0, removed);

@@ -564,7 +564,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     const QSize size = (flags & SWP_NOSIZE) ? w->size() : QSize(std::max(cx, 0), std::max(cy, 0));
     w->setGeometry(QRect(pos, size));
     peer->Relayout(true);
-    if (!(flags & SWP_NOZORDER) && insertAfter == nullptr) w->raise();
+    if (!(flags & SWP_NOZORDER) && insertAfter == nullptr && !(w->isWindow() && ardeno::IsHeadless())) w->raise();
     if (flags & SWP_SHOWWINDOW) w->show();
     if (flags & SWP_HIDEWINDOW) w->hide();
     return TRUE;
@@ -579,7 +579,8 @@ BOOL CWnd::ShowWindow(int command)
         peer->widget->hide();
     } else {
         peer->widget->show();
-        if (command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && peer->widget->isWindow()) peer->widget->raise();
+        if (command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && peer->widget->isWindow() && !ardeno::IsHeadless())
+            peer->widget->raise();
     }
     return wasVisible ? TRUE : FALSE;
 }
@@ -643,7 +644,7 @@ CWnd* CWnd::ChildWindowFromPoint(POINT point) const
 
 void CWnd::BringWindowToTop()
 {
-    if (HWND peer = Peer(this)) peer->widget->raise();
+    if (HWND peer = Peer(this); peer && !(peer->widget->isWindow() && ardeno::IsHeadless())) peer->widget->raise();
 }
 
 void CWnd::CenterWindow(CWnd* alternate)
@@ -890,7 +891,8 @@ CWnd* CWnd::SetCapture()
     CapturePeer() = peer;
     if (old && old->widget && QWidget::mouseGrabber() == old->widget) old->widget->releaseMouse();
     if (old && old->wnd) Dispatch(old->wnd, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(peer));
-    if (LivePeer(peer) && peer->widget->isVisible()) peer->widget->grabMouse();
+    // Without a display there is no pointer to grab; the record above is the capture then.
+    if (LivePeer(peer) && peer->widget->isVisible() && !ardeno::IsHeadless()) peer->widget->grabMouse();
     return old ? old->wnd : nullptr;
 }
 

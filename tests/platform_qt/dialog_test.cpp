@@ -1,0 +1,122 @@
+// Dialogs from templates with data exchange, the modal runner on the offscreen platform, and the
+// system clipboard behind the core clipboard functions.
+#include <ardeno/platform/clipboard.h>
+#include <ardeno/platform/codepage.h>
+#include <ardeno/platform/dialog.h>
+#include <ardeno/platform/modal.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UINT kTemplate = 32001;
+enum : int { kName = 101, kCount = 102, kCheck = 103, kRadio1 = 104, kRadio2 = 105, kRadio3 = 106 };
+
+void RegisterTemplate()
+{
+    DialogTemplate tpl;
+    tpl.caption = "설정";
+    tpl.style = WS_POPUP | WS_CAPTION;
+    tpl.cx = 160;
+    tpl.cy = 100;
+    tpl.items = {
+        {"EDIT", "", kName, WS_CHILD | WS_TABSTOP, 5, 5, 80, 12},
+        {"EDIT", "", kCount, WS_CHILD | WS_TABSTOP, 5, 20, 80, 12},
+        {"BUTTON", "check", kCheck, WS_CHILD | BS_AUTOCHECKBOX, 5, 35, 80, 12},
+        {"BUTTON", "one", kRadio1, WS_CHILD | WS_GROUP | BS_AUTORADIOBUTTON, 5, 50, 40, 12},
+        {"BUTTON", "two", kRadio2, WS_CHILD | BS_AUTORADIOBUTTON, 50, 50, 40, 12},
+        {"BUTTON", "three", kRadio3, WS_CHILD | BS_AUTORADIOBUTTON, 95, 50, 40, 12},
+        {"BUTTON", "OK", IDOK, WS_CHILD | WS_GROUP | BS_DEFPUSHBUTTON, 5, 70, 40, 14},
+    };
+    ardeno::RegisterDialogTemplate(kTemplate, tpl);
+}
+
+class Settings : public CDialog {
+public:
+    Settings() : CDialog(kTemplate) {}
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, kName, name);
+        DDX_Text(pDX, kCount, count);
+        DDX_Check(pDX, kCheck, check);
+        DDX_Radio(pDX, kRadio1, radio);
+    }
+    CString name = "first";
+    int count = 3;
+    int check = 1;
+    int radio = 2;
+};
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterTemplate(); }
+    void TearDown() override { ardeno::SetModalHook({}); }
+};
+
+TEST_F(Dialogs, HookSetsControlsAndTheDialogExchangesAsOnOk)
+{
+    Settings dialog;
+    ardeno::SetModalHook([](ardeno::ModalRequest& request) {
+        CWnd* d = request.dialog;
+        CString text;
+        d->GetDlgItemText(kName, text);
+        EXPECT_EQ(text, "first");
+        EXPECT_EQ(d->IsDlgButtonChecked(kCheck), 1u);
+        EXPECT_EQ(d->GetCheckedRadioButton(kRadio1, kRadio3), kRadio3);
+        d->SetDlgItemText(kName, "second");
+        d->SetDlgItemText(kCount, "-17");
+        d->CheckDlgButton(kCheck, 0);
+        d->CheckRadioButton(kRadio1, kRadio3, kRadio1);
+        return IDOK;
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.name, "second");
+    EXPECT_EQ(dialog.count, -17);
+    EXPECT_EQ(dialog.check, 0);
+    EXPECT_EQ(dialog.radio, 0);
+    EXPECT_FALSE(dialog.GetSafeHwnd());
+}
+
+TEST_F(Dialogs, BadNumberFailsTheExchangeAndKeepsTheValues)
+{
+    Settings dialog;
+    int boxes = 0;
+    ardeno::SetModalHook([&](ardeno::ModalRequest& request) {
+        if (request.kind == ardeno::ModalKind::MessageBox) {
+            ++boxes;
+            return IDOK;
+        }
+        request.dialog->SetDlgItemText(kName, "changed");
+        request.dialog->SetDlgItemText(kCount, "12abc");
+        return IDOK;
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(dialog.count, 3);
+}
+
+TEST_F(Dialogs, WithoutAHookNothingBlocksOffscreen)
+{
+    Settings dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.name, "first");
+    EXPECT_EQ(AfxMessageBox("question?", MB_YESNO), IDNO);
+    EXPECT_EQ(AfxMessageBox("note"), IDCANCEL);
+}
+
+TEST(Clipboard, TextCrossesToTheSystemClipboardInUnicode)
+{
+    ardeno::EnsureApplication();
+    const CString korean(ardeno::CodePage::FromUtf8("값\t2\r\n"));
+    ardeno::SetClipboardText(korean);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("값\t2\r\n"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("바깥"));
+    CString back;
+    ASSERT_TRUE(ardeno::GetClipboardText(back));
+    EXPECT_EQ(back, CString(ardeno::CodePage::FromUtf8("바깥")));
+}
+
+} // namespace
