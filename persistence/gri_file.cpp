@@ -7,6 +7,7 @@
 
 #include "persistence/gri_text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ constexpr int kNotifyLoaded = 1135;
 constexpr UINT kGriDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 constexpr char kGriExtension[] = "*.gri";
 constexpr char kGriFilter[] = "Grid Text File(*.gri)|*.gri||";
+
+// Short lines fill whole rows, so a small file of a wide first line and many empty lines would
+// ask for rows x columns cells. A file that Save writes needs at least one byte per cell; the
+// loader refuses to make more than kCellsPerByte cells per byte of the file (and at least
+// kCellsAlways), which no such file comes near.
+constexpr unsigned long long kCellsPerByte = 16;
+constexpr unsigned long long kCellsAlways = 1ULL << 20;
 
 // Asks for a .gri path; empty when the dialog is cancelled.
 CString AskGriPath(ardeno::ModalKind kind)
@@ -73,6 +81,7 @@ BOOL CGridCtrl::Load(const char* path)
 
     DeleteAllItems();
     try {
+        const unsigned long long cellLimit = std::max(kCellsAlways, kCellsPerByte * file.GetLength());
         ardeno::detail::GriLineReader reader(file);
         std::string line;
         std::vector<std::string_view> fields;
@@ -90,6 +99,8 @@ BOOL CGridCtrl::Load(const char* path)
             ardeno::detail::SplitGriFields(line, fields);
             const int count = static_cast<int>(fields.size());
             if (row >= 1) {
+                if (static_cast<unsigned long long>(m_nRows + 1) * static_cast<unsigned long long>(m_nCols) > cellLimit)
+                    throw CFileException(CFileException::invalidFile, -1, path);
                 const std::string heading = count > 0 ? std::string(fields[0]) : std::string();
                 if (InsertRow(heading.c_str(), -1, -1, 0) < 0) break;
             }

@@ -165,6 +165,26 @@ TEST(GriFile, FileErrorsAreReportedAndKeepTheGrid)
     }
 }
 
+TEST(GriFile, ShortLinesUnderAWideFirstLineCannotAskForUnboundedCells)
+{
+    std::string bytes(2000, ',');
+    bytes += "\r\n";
+    for (int i = 0; i < 3000; ++i) bytes += "x\r\n";
+    const std::string path = ScratchPath("wide_and_empty.gri");
+    WriteBytes(path, bytes);
+
+    ModalRecorder modal;
+    CGridCtrl grid;
+    EXPECT_FALSE(grid.Load(path.c_str()));
+    ASSERT_EQ(modal.requests.size(), 1u);
+    EXPECT_EQ(modal.requests[0].text, "Unable to load grid data");
+    // What was loaded stays.
+    EXPECT_EQ(grid.GetColumnCount(), 2001);
+    EXPECT_GT(grid.GetRowCount(), 100);
+    EXPECT_LE(static_cast<long long>(grid.GetRowCount()) * grid.GetColumnCount(), 1LL << 20);
+    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), "x");
+}
+
 TEST(GriFile, MenuCommandsAskForAPathThroughTheModalRunner)
 {
     CGridCtrl grid;
