@@ -108,11 +108,7 @@ BOOL CGridCtrl::InputTesselTitle(TESSELTITLE* titles, int count, int bMultiLine,
         }
     }
 
-    m_bAllowDraw = TRUE;
-    if (CanRedraw()) {
-        RecalcScrollBars();
-        RepaintWindow();
-    }
+    SetRedraw(TRUE, TRUE);
     return TRUE;
 }
 

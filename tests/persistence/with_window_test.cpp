@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <tuple>
 #include <vector>
 
@@ -64,6 +65,19 @@ TEST_F(WindowedGrid, LoadFitsTheColumnsToTheirTexts)
     ASSERT_TRUE(grid.Load(path.c_str()));
     EXPECT_GT(grid.GetColumnWidth(1), grid.GetColumnWidth(0));
     EXPECT_GT(grid.GetColumnWidth(0), 0);
+}
+
+TEST_F(WindowedGrid, TitlesSwitchRedrawingBackOn)
+{
+    TESSELTITLE titles[2] = {};
+    std::snprintf(titles[0].title, sizeof titles[0].title, "%s", "A");
+    std::snprintf(titles[1].title, sizeof titles[1].title, "%s", "B");
+    titles[0].width = titles[1].width = 50;
+    grid.SetRedraw(FALSE);
+    EXPECT_TRUE(grid.InputTesselTitle(titles, 2, FALSE, TRUE));
+    EXPECT_TRUE(grid.GetRedraw());
+    EXPECT_EQ(grid.GetItemText(0, 1), "B");
+    EXPECT_EQ(grid.GetColumnWidth(1), 50);
 }
 
 TEST_F(WindowedGrid, MatricesFillTheGridAndKeepFormatsOfEqualTexts)
