@@ -75,6 +75,12 @@ CCellID CGridCtrl::SetFocusCell(int nRow, int nCol, int bNotify)
     }
     if (!IsValid(cell)) return prev;
 
+    // An outside edit box mirrors the focus cell's text (for formula cells, the formula).
+    if (m_pFunctionEdit) {
+        m_pFunctionEdit->EnableWindow(TRUE);
+        m_pFunctionEdit->SetWindowText(GetItemText(cell.row, cell.col));
+    }
+
     SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | GVS_FOCUSED);
     RedrawCellIfVisible(cell.row, cell.col);
 

@@ -49,6 +49,22 @@ TEST(Focus, MovesBitsAndResolvesMerges)
     EXPECT_EQ(grid.SetFocusCell(-1, -1), CCellID(-1, -1));
 }
 
+TEST(Focus, FormulaEditMirrorsTheFocusCell)
+{
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 80, 20), nullptr, 0));
+    edit.EnableWindow(FALSE);
+    CGridCtrl grid(4, 4, 1, 1);
+    grid.SetItemText(2, 2, "=A1+1");
+    grid.SetFunctionEditCtrl(&edit);
+    grid.SetFocusCell(2, 2);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "=A1+1");
+    EXPECT_TRUE(edit.IsWindowEnabled());
+    edit.DestroyWindow();
+}
+
 TEST(Selection, RangesGrowOverMergesExceptOnTheirLastLine)
 {
     struct Case {
