@@ -285,6 +285,9 @@ INT_PTR CDialog::DoModal()
     }
     const int result = m_nModalResult == -1 ? IDCANCEL : m_nModalResult;
     DestroyWindow();
+    // The controls' windows went with the dialog's.
+    for (CWnd* control : m_templateControls) delete control;
+    m_templateControls.clear();
     m_bModal = FALSE;
     return result;
 }

@@ -182,6 +182,15 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
 {
     CWnd* wnd = peer->wnd;
     if (!wnd || peer->destroyed) return false;
+    // The modifiers of this event stand for the key state while its messages are handled.
+    struct ModifierScope {
+        std::optional<Qt::KeyboardModifiers> saved = EventModifiers();
+        explicit ModifierScope(QEvent* e)
+        {
+            if (auto* input = dynamic_cast<QInputEvent*>(e)) EventModifiers() = input->modifiers();
+        }
+        ~ModifierScope() { EventModifiers() = saved; }
+    } scope(event);
     bool def = false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -529,6 +538,12 @@ void DestroyPeer(HWND peer)
         wnd->OnNcDestroy();
     }
     delete peer;
+}
+
+std::optional<Qt::KeyboardModifiers>& EventModifiers()
+{
+    static std::optional<Qt::KeyboardModifiers> modifiers;
+    return modifiers;
 }
 
 HWND& FocusPeer() { return g_focus; }

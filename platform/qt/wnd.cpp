@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstring>
@@ -125,7 +126,8 @@ BOOL GetCursorPos(POINT* point)
 SHORT GetKeyState(int virtualKey)
 {
     if (!QGuiApplication::instance()) return 0;
-    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    // While an input event is handled, the keys held with it; otherwise the toolkit's state.
+    const Qt::KeyboardModifiers mods = EventModifiers() ? *EventModifiers() : QGuiApplication::keyboardModifiers();
     const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
     bool down = false;
     switch (static_cast<UINT>(virtualKey)) {
@@ -282,7 +284,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
         inner->hide();
         inner->deleteLater();
     }
-    peer->widget->setFocusPolicy((peer->style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     PreSubclassWindow();
     return TRUE;
 }
@@ -383,6 +384,36 @@ CWnd* CWnd::GetTopLevelParent() const
     HWND peer = Peer(this);
     if (!peer || !peer->widget) return nullptr;
     return FromHandle(PeerOf(peer->widget->window()));
+}
+
+int GetSystemMetrics(int index)
+{
+    ardeno::EnsureApplication();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect primary = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect virtualArea = screen ? screen->virtualGeometry() : primary;
+    switch (index) {
+    case SM_CXSCREEN: return primary.width();
+    case SM_CYSCREEN: return primary.height();
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return 32;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return 4;
+    case SM_CXDRAG:
+    case SM_CYDRAG: return QApplication::startDragDistance();
+    case SM_XVIRTUALSCREEN: return virtualArea.left();
+    case SM_YVIRTUALSCREEN: return virtualArea.top();
+    case SM_CXVIRTUALSCREEN: return virtualArea.width();
+    case SM_CYVIRTUALSCREEN: return virtualArea.height();
+    case SM_CMONITORS: return static_cast<int>(QGuiApplication::screens().size());
+    default: return 0;
+    }
 }
 
 int CWnd::GetDlgCtrlID() const

@@ -117,6 +117,9 @@ QPoint LastMouseGlobalPos();
 // Moves the framework's focus to `peer` (null: nowhere), sending WM_KILLFOCUS / WM_SETFOCUS.
 void MoveFocus(HWND peer);
 
+// The keyboard modifiers of the input event being translated, if any (GetKeyState reads them).
+std::optional<Qt::KeyboardModifiers>& EventModifiers();
+
 // A message posted to a window, carried through Qt's event queue.
 int PostedMessageEventType();
 struct PostedMessageEvent : QEvent {

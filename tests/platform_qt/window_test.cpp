@@ -31,7 +31,10 @@ public:
         CWnd::OnRButtonUp(flags, p); // the default sends the context menu request
     }
     void OnContextMenu(CWnd* wnd, CPoint) override { Note(wnd == this ? "menu self" : "menu other"); }
-    void OnKeyDown(UINT key, UINT repeat, UINT) override { Note("key " + std::to_string(key) + " x" + std::to_string(repeat)); }
+    void OnKeyDown(UINT key, UINT repeat, UINT) override
+    {
+        Note("key " + std::to_string(key) + " x" + std::to_string(repeat) + (GetKeyState(VK_SHIFT) < 0 ? " shift" : ""));
+    }
     void OnChar(UINT ch, UINT, UINT) override { Note("char " + std::to_string(ch)); }
     BOOL OnMouseWheel(UINT flags, short delta, CPoint) override
     {
@@ -80,11 +83,11 @@ void Click(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoin
     Mouse(w, QEvent::MouseButtonRelease, button, Qt::NoButton, mods, p);
 }
 
-void Key(QWidget* w, int key, const QString& text = QString())
+void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QCoreApplication::sendEvent(w, &release);
 }
 
@@ -123,6 +126,7 @@ TEST_F(Windows, MouseAndKeysArriveAsMessagesWithPlatformCodes)
     Key(w, Qt::Key_A, QStringLiteral("a"));
     Key(w, Qt::Key_Return, QStringLiteral("\r"));
     Key(w, Qt::Key_F2);
+    Key(w, Qt::Key_Left, QString(), Qt::ShiftModifier);
     const std::vector<std::string> expected = {
         "ldown LS 5,6", "lup S 5,6",                          // the button is down only while pressed
         "rup 7,8",      "menu self",                          // WM_CONTEXTMENU after the release
@@ -130,6 +134,7 @@ TEST_F(Windows, MouseAndKeysArriveAsMessagesWithPlatformCodes)
         "key 65 x1",    "char 97",                            // 'A' and the character 'a'
         "key 13 x1",    "char 13",                            // VK_RETURN and CR
         "key 113 x1",                                         // VK_F2
+        "key 37 x1 shift",                                    // VK_LEFT with Shift held
     };
     EXPECT_EQ(child.log, expected);
 }

@@ -329,6 +329,29 @@ BOOL ClipCursor(LPCRECT rect);
 BOOL IsWindow(HWND hWnd);
 UINT GetDoubleClickTime();
 
+// System metrics: screen sizes from the toolkit (the virtual screen spans every monitor), the
+// scroll bar extent of the style, fixed values for the rest.
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CXVSCROLL = 2;
+constexpr int SM_CYHSCROLL = 3;
+constexpr int SM_CXBORDER = 5;
+constexpr int SM_CYBORDER = 6;
+constexpr int SM_CXCURSOR = 13;
+constexpr int SM_CYCURSOR = 14;
+constexpr int SM_CXDOUBLECLK = 36;
+constexpr int SM_CYDOUBLECLK = 37;
+constexpr int SM_CXEDGE = 45;
+constexpr int SM_CYEDGE = 46;
+constexpr int SM_CXDRAG = 68;
+constexpr int SM_CYDRAG = 69;
+constexpr int SM_XVIRTUALSCREEN = 76;
+constexpr int SM_YVIRTUALSCREEN = 77;
+constexpr int SM_CXVIRTUALSCREEN = 78;
+constexpr int SM_CYVIRTUALSCREEN = 79;
+constexpr int SM_CMONITORS = 80;
+int GetSystemMetrics(int index);
+
 class CWnd : public CObject {
     DECLARE_DYNAMIC(CWnd)
 
