@@ -117,7 +117,11 @@ void CGridCtrl::OnFixedRowClick(CCellID& cell)
     } else {
         state.sortAscending = !state.sortAscending;
     }
+    // The wait cursor shows while the rows move; only a grid with a window has a cursor.
+    HCURSOR previous = nullptr;
+    if (GetSafeHwnd()) previous = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
     SortTextItems(state.sortColumn, state.sortAscending ? TRUE : FALSE);
+    if (GetSafeHwnd()) ::SetCursor(previous);
     RepaintWindow();
 }
 
