@@ -3,6 +3,9 @@
 
 #include "support/notify_host.h"
 
+#include <QApplication>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -80,6 +83,32 @@ TEST_F(Scrolling, LineAndPageMessagesMoveByRowsAndPages)
         EXPECT_EQ(grid.GetScrollPos32(SB_VERT), s.pos) << "code " << s.code;
         EXPECT_EQ(Top(), s.top) << "code " << s.code;
     }
+}
+
+// The visible vertical scroll bar of the grid (the only one in the host).
+QScrollBar* VerticalBar()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QScrollBar* bar : top->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Vertical && bar->isVisibleTo(top) && top->windowTitle() == "host") return bar;
+    return nullptr;
+}
+
+TEST_F(Scrolling, TheUsersBarActionsArriveAsScrollCodes)
+{
+    Uniform(40, 3, 20, 50);
+    QScrollBar* bar = VerticalBar();
+    ASSERT_NE(bar, nullptr);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 20);
+    EXPECT_EQ(bar->value(), 20); // the bar shows where the grid put it
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 200);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 0);
+    bar->setSliderPosition(95); // a drag: the grid follows the thumb's track position
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 95);
+    EXPECT_EQ(Top(), 6);
 }
 
 TEST_F(Scrolling, WheelNotchesPostLineMessages)
