@@ -823,6 +823,25 @@ int QtTextFlags(UINT format)
     return flags;
 }
 
+// Word breaks may fall between any two double-byte (wide) characters, as the platform breaks
+// them; the toolkit breaks only at spaces there, so a zero-width space marks each place.
+QString WithWideCharacterBreaks(const QString& s)
+{
+    const auto wide = [](QChar c) {
+        const ushort u = c.unicode();
+        return (u >= 0x1100 && u <= 0x11FF) || (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7A3) ||
+               (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
+    };
+    QString out;
+    out.reserve(s.size() * 2);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        out += s[i];
+        if (i + 1 < s.size() && (wide(s[i]) || wide(s[i + 1])) && !s[i].isSpace() && !s[i + 1].isSpace())
+            out += QChar(0x200B);
+    }
+    return out;
+}
+
 } // namespace
 
 int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
@@ -832,6 +851,7 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
     const QFont& font = m_pState->attr.qfont;
     const QFontMetrics fm(font);
     const int flags = QtTextFlags(format);
+    if (flags & Qt::TextWordWrap) s = WithWideCharacterBreaks(s);
     QRect r(rect->left, rect->top, std::max<int>(rect->right - rect->left, 0), std::max<int>(rect->bottom - rect->top, 0));
     if (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) {
         if (!(format & DT_CALCRECT) && fm.horizontalAdvance(s) > r.width())

@@ -69,7 +69,7 @@ protected:
     void Make(int rows, int cols, int fixedRows = 1, int fixedCols = 1)
     {
         grid = std::make_unique<CGridCtrl>(rows, cols, fixedRows, fixedCols);
-        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
         ASSERT_TRUE(grid->Create(CRect(0, 0, 320, 200), &host, 100, WS_CHILD | WS_VISIBLE));
         for (int r = 0; r < rows; ++r) grid->SetRowHeight(r, kHeight);
         for (int c = 0; c < cols; ++c) grid->SetColumnWidth(c, kWidth);

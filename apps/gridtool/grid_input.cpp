@@ -1,0 +1,109 @@
+// Loading a grid from its text file, its archive or its XML text, with the reason of a failure
+// as one line.
+#include "grid_input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace gridtool {
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The messages the library would show while loading, kept as the reason instead.
+class CollectMessages {
+public:
+    explicit CollectMessages(std::string& sink)
+    {
+        ardeno::SetModalHook([&sink](ardeno::ModalRequest& request) {
+            if (sink.empty()) sink = ardeno::CodePage::ToUtf8(request.text.View());
+            return request.kind == ardeno::ModalKind::MessageBox ? IDOK : IDCANCEL;
+        });
+    }
+    ~CollectMessages() { ardeno::SetModalHook({}); }
+    CollectMessages(const CollectMessages&) = delete;
+    CollectMessages& operator=(const CollectMessages&) = delete;
+};
+
+bool Readable(const std::string& path, std::string& reason)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        reason = "cannot open the file";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+GridFormat FormatFromName(const std::string& name)
+{
+    const std::string n = Lower(name);
+    if (n == "gri") return GridFormat::Gri;
+    if (n == "xml") return GridFormat::Xml;
+    if (n == "archive" || n == "arc" || n == "grid") return GridFormat::Archive;
+    return GridFormat::Unknown;
+}
+
+GridFormat FormatFromPath(const std::string& path)
+{
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return GridFormat::Unknown;
+    return FormatFromName(path.substr(dot + 1));
+}
+
+bool LoadGrid(CGridCtrl& grid, const std::string& path, GridFormat format, std::string& reason)
+{
+    if (!Readable(path, reason)) return false;
+    std::string message;
+    CollectMessages collect(message);
+    switch (format) {
+    case GridFormat::Gri:
+        if (!grid.Load(path.c_str())) {
+            reason = message.empty() ? "not a grid text file" : message;
+            return false;
+        }
+        return true;
+    case GridFormat::Xml: {
+        std::ifstream file(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        grid.SetXmlData(CString(text.c_str()));
+        if (!text.empty() && grid.GetRowCount() == 0 && grid.GetColumnCount() == 0) {
+            reason = "not a grid XML text";
+            return false;
+        }
+        return true;
+    }
+    case GridFormat::Archive: {
+        CFile file;
+        if (!file.Open(path.c_str(), CFile::modeRead)) {
+            reason = "cannot open the file";
+            return false;
+        }
+        try {
+            CArchive ar(&file, CArchive::load);
+            grid.Serialize(ar);
+            ar.Close();
+        } catch (const CException&) {
+            reason = "not a grid archive";
+            return false;
+        }
+        return true;
+    }
+    case GridFormat::Unknown: break;
+    }
+    reason = "unknown input kind (use .gri, .xml, .arc or .grid, or --from)";
+    return false;
+}
+
+} // namespace gridtool
