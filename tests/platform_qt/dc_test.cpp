@@ -2,6 +2,7 @@
 // mapping, text measuring with the substituted faces, bitmaps and PNG output.
 #include <ardeno/platform/codepage.h>
 #include <ardeno/platform/dc.h>
+#include <ardeno/platform/imagelist.h>
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 
@@ -206,6 +207,42 @@ TEST(Bitmaps, CopiesBetweenContextsAndPngOutput)
     EXPECT_EQ(image.pixelColor(5, 5), QColor(0, 0, 255));
     CBitmap empty;
     EXPECT_FALSE(ardeno::SaveBitmapPng(empty, path.c_str()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImageLists, ImagesAreCutFromAStripAndDrawnWithTheirMask)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap strip;
+    strip.CreateCompatibleBitmap(&dc, 24, 11);
+    CBitmap* old = dc.SelectObject(&strip);
+    dc.FillSolidRect(0, 0, 12, 11, RGB(255, 0, 0));
+    dc.FillSolidRect(12, 0, 12, 11, RGB(0, 0x80, 0x80)); // the mask colour
+    dc.FillSolidRect(14, 2, 2, 2, RGB(0, 0, 255));
+    dc.SelectObject(old);
+
+    CImageList list;
+    ASSERT_TRUE(list.Create(12, 11, ILC_MASK | ILC_COLOR24, 0, 1));
+    EXPECT_EQ(list.Add(&strip, RGB(0, 0x80, 0x80)), 0);
+    EXPECT_EQ(list.GetImageCount(), 2);
+    IMAGEINFO info;
+    ASSERT_TRUE(list.GetImageInfo(1, &info));
+    EXPECT_EQ(CRect(info.rcImage), CRect(12, 0, 24, 11));
+    EXPECT_FALSE(list.GetImageInfo(2, &info));
+
+    CBitmap target;
+    target.CreateCompatibleBitmap(&dc, 20, 20);
+    dc.SelectObject(&target);
+    dc.FillSolidRect(0, 0, 20, 20, kWhite);
+    ASSERT_TRUE(list.Draw(&dc, 1, CPoint(5, 5), ILD_NORMAL));
+    EXPECT_EQ(dc.GetPixel(5, 5), kWhite);            // masked pixels leave the picture
+    EXPECT_EQ(dc.GetPixel(7, 7), RGB(0, 0, 255));    // the image's own pixels
+    EXPECT_FALSE(list.Draw(&dc, 5, CPoint(0, 0), ILD_NORMAL));
+    dc.SelectObject(old);
 }
 
 } // namespace

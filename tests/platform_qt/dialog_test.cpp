@@ -5,7 +5,10 @@
 #include <ardeno/platform/dialog.h>
 #include <ardeno/platform/modal.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -117,6 +120,58 @@ TEST(Clipboard, TextCrossesToTheSystemClipboardInUnicode)
     CString back;
     ASSERT_TRUE(ardeno::GetClipboardText(back));
     EXPECT_EQ(back, CString(ardeno::CodePage::FromUtf8("바깥")));
+}
+
+} // namespace
+
+namespace {
+
+// A child that asks the dialog for every key or leaves the dialog keys to it.
+class KeyChild : public CWnd {
+public:
+    bool wantAll = false;
+    std::vector<UINT> keys;
+    UINT OnGetDlgCode() override { return wantAll ? DLGC_WANTALLKEYS : 0; }
+    void OnKeyDown(UINT key, UINT, UINT) override { keys.push_back(key); }
+};
+
+class Cancellable : public CDialog {
+public:
+    Cancellable() : CDialog(kTemplate) {}
+    void OnCancel() override { ++cancels; }
+    int cancels = 0;
+};
+
+void SendKey(CWnd& target, int key)
+{
+    // The peer widget of a child: the one under its client origin inside its dialog.
+    POINT origin{0, 0};
+    target.ClientToScreen(&origin);
+    QWidget* widget = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (QWidget* w = top->childAt(top->mapFromGlobal(QPoint(origin.x, origin.y)) + QPoint(1, 1))) widget = w;
+    ASSERT_NE(widget, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+TEST(DialogKeys, EscapeGoesToTheDialogUnlessTheControlWantsAllKeys)
+{
+    RegisterTemplate();
+    Cancellable dialog;
+    ASSERT_TRUE(dialog.Create(kTemplate));
+    dialog.ShowWindow(SW_SHOW);
+    KeyChild child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(150, 100, 200, 130), &dialog, 300));
+    SendKey(child, Qt::Key_Escape);
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_TRUE(child.keys.empty());
+    SendKey(child, Qt::Key_Down); // arrows are the control's
+    EXPECT_EQ(child.keys, std::vector<UINT>({VK_DOWN}));
+    child.wantAll = true;
+    SendKey(child, Qt::Key_Escape);
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_EQ(child.keys, std::vector<UINT>({VK_DOWN, VK_ESCAPE}));
 }
 
 } // namespace
