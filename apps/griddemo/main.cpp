@@ -1,8 +1,12 @@
 // Demo host: builds a grid from an example table, prints it, saves it as a grid text file and
-// as an archive, loads both into fresh grids and shows that they hold the same texts.
+// as an archive, loads both into fresh grids and shows that they hold the same texts; then shows
+// a grid of every cell type in a window, or renders it to a PNG when there is no display.
+#include "showcase.h"
+
 #include <ardeno/gridctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -114,5 +118,10 @@ int main(int argc, char** argv)
     const bool archiveMatches = SameTexts(grid, fromArchive) && fromArchive.GetCellType(1, 3) == CT_COMBO;
     std::printf("grid text file %s: %s\n", griPath.c_str(), textMatches ? "matches" : "DIFFERS");
     std::printf("archive %s: %s\n", archivePath.c_str(), archiveMatches ? "matches" : "DIFFERS");
-    return textMatches && archiveMatches ? 0 : 1;
+    if (!textMatches || !archiveMatches) return 1;
+
+    // The showcase of every cell type: a window on a display, a PNG without one.
+    if (griddemo::HaveDisplay()) return griddemo::ShowShowcase();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return griddemo::RenderShowcase(outDir + "/showcase.png");
 }
