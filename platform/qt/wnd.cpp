@@ -2,6 +2,7 @@
 // capture, focus and the window's own scroll bars.
 #include <ardeno/platform/dc.h>
 #include <ardeno/platform/dialog.h>
+#include <ardeno/platform/modal.h>
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 
@@ -736,6 +737,22 @@ CFont* CWnd::GetFont() const
 {
     auto handle = reinterpret_cast<HFONT>(const_cast<CWnd*>(this)->SendMessage(WM_GETFONT, 0, 0));
     return handle ? CFont::FromHandle(handle) : nullptr;
+}
+
+int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type)
+{
+    ardeno::ModalRequest request;
+    request.kind = ardeno::ModalKind::MessageBox;
+    request.text = text ? text : "";
+    if (caption) request.caption = caption;
+    else GetWindowText(request.caption);
+    request.style = type;
+    return ardeno::RunModal(request);
+}
+
+void CWnd::MapDialogRect(LPRECT rect) const
+{
+    if (rect) ardeno::MapDialogUnits(*rect);
 }
 
 // ---- Painting ----------------------------------------------------------------------------

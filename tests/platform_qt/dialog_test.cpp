@@ -175,3 +175,24 @@ TEST(DialogKeys, EscapeGoesToTheDialogUnlessTheControlWantsAllKeys)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MessageBoxes, GoThroughTheRunnerWithTheWindowTextAsCaption)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "caption", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    ardeno::ModalRequest seen;
+    ardeno::SetModalHook([&](ardeno::ModalRequest& request) {
+        seen = request;
+        return IDYES;
+    });
+    EXPECT_EQ(owner.MessageBox("continue?", nullptr, MB_YESNO | MB_ICONQUESTION), IDYES);
+    ardeno::SetModalHook({});
+    EXPECT_EQ(seen.kind, ardeno::ModalKind::MessageBox);
+    EXPECT_EQ(seen.text, "continue?");
+    EXPECT_EQ(seen.caption, "caption");
+    EXPECT_EQ(seen.style, MB_YESNO | MB_ICONQUESTION);
+}
+
+} // namespace

@@ -436,6 +436,10 @@ public:
     int GetWindowTextLength() const;
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const;
+    // Through the modal runner (ardeno::RunModal); the caption defaults to the window's text.
+    int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
+    // Dialog units to pixels with the default message font.
+    void MapDialogRect(LPRECT rect) const;
 
     // ---- Painting ----------------------------------------------------------------------------
     void Invalidate(BOOL erase = TRUE);
