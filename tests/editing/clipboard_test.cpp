@@ -197,6 +197,14 @@ TEST_F(Clipboard, PasteGrowsTheGridOnYesAndUndoShrinksIt)
         if (c.rowsAfter == 6) {
             EXPECT_EQ(grid.GetItemText(5, 3), "i");
         }
+        int countRecords = 0;
+        for (int i = 0; i < grid.GetHistoryCount(); ++i) {
+            const CHistory* record = grid.GetHistoryRecord(i);
+            if (record->m_nKind == HISTORY_ROW_COUNT || record->m_nKind == HISTORY_COL_COUNT) ++countRecords;
+        }
+        EXPECT_EQ(countRecords, c.rowsAfter == 6 ? 2 : 0) << "one record for the rows, one for the columns";
+        EXPECT_TRUE(grid.GetHistoryRecord(0)->m_bGroupStart);
+        EXPECT_TRUE(grid.GetHistoryRecord(grid.GetHistoryCount() - 1)->m_bGroupEnd);
         if (c.questions) {
             EXPECT_EQ(answer.lastText, ardeno::Tr("현재 복사될 행이나 열을 초과합니다") + "\n" +
                                            ardeno::Tr("현재 행이나 열을 증가시켜서 복사합니까?"));
