@@ -116,6 +116,20 @@ QPainter* DCState::Begin()
     return p;
 }
 
+namespace ardeno::detail {
+
+void AttachDevice(CDC& dc, QPaintDevice* device, bool printing)
+{
+    auto surface = std::make_shared<Surface>();
+    surface->device = device;
+    dc.m_pState->SetSurface(device ? surface : nullptr);
+    dc.m_pState->attr.bitmap = nullptr;
+    dc.m_pState->logPixels = device ? device->logicalDpiX() : 96;
+    dc.m_bPrinting = printing ? TRUE : FALSE;
+}
+
+} // namespace ardeno::detail
+
 // ---- CDC -----------------------------------------------------------------------------------
 
 CDC::CDC() : m_pState(new DCState())

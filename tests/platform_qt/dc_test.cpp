@@ -246,3 +246,24 @@ TEST(ImageLists, ImagesAreCutFromAStripAndDrawnWithTheirMask)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Devices, AContextDrawsOnAnAttachedDevice)
+{
+    QImage page(50, 40, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        CDC dc;
+        ardeno::detail::AttachDevice(dc, &page, true);
+        EXPECT_TRUE(dc.IsPrinting());
+        EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 50);
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), page.logicalDpiX());
+        dc.FillSolidRect(10, 10, 5, 5, RGB(255, 0, 0));
+        EXPECT_EQ(dc.GetPixel(12, 12), CLR_INVALID); // a device is written, not read
+    }
+    EXPECT_EQ(page.pixelColor(12, 12), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(15, 15), QColor(255, 255, 255));
+}
+
+} // namespace

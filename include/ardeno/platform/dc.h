@@ -137,8 +137,12 @@ struct TEXTMETRIC {
 };
 using LPTEXTMETRIC = TEXTMETRIC*;
 
+class QPaintDevice;
+
 namespace ardeno::detail {
 struct DCState;
+// Points a context at another device (a printer page): drawing goes there, GetPixel reads nothing.
+void AttachDevice(CDC& dc, QPaintDevice* device, bool printing);
 }
 
 class CDC : public CObject {
@@ -279,6 +283,7 @@ public:
     ardeno::detail::DCState* State() const { return m_pState; }
 
 protected:
+    friend void ardeno::detail::AttachDevice(CDC& dc, QPaintDevice* device, bool printing);
     ardeno::detail::DCState* m_pState;
     BOOL m_bPrinting = FALSE;
 
