@@ -247,6 +247,39 @@ TEST_F(Geometry, MergedRectanglesAndTheCellIdFormAlwaysMerges)
     EXPECT_EQ(CRect(r), CRect(30, 20, 149, 59));
 }
 
+TEST_F(Geometry, TextRectangleMakesRoomForTheCellImage)
+{
+    Shape({20, 20}, {30, 60}, 1, 1);
+    ASSERT_EQ(grid.GetImageList()->GetImageCount(), 11); // the built-in colour swatches
+    RECT cell;
+    RECT text;
+    ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
+    ASSERT_TRUE(grid.GetTextRect(1, 1, &text));
+    EXPECT_EQ(CRect(text), CRect(cell));
+    grid.SetItemImage(1, 1, 3);
+    ASSERT_TRUE(grid.GetTextRect(1, 1, &text));
+    EXPECT_EQ(text.left, cell.left + grid.GetMargin() + 12 + 1);
+    grid.SetItemImage(1, 1, 11); // not in the list
+    ASSERT_TRUE(grid.GetTextRect(1, 1, &text));
+    EXPECT_EQ(text.left, cell.left);
+    EXPECT_FALSE(grid.GetTextRect(5, 1, &text));
+}
+
+TEST(GeometryWithoutWindow, OriginsFromTheSizesAloneAndNothingIsVisible)
+{
+    CGridCtrl model(5, 3, 1, 1);
+    POINT p;
+    ASSERT_TRUE(model.GetCellOrigin(3, 2, &p));
+    EXPECT_EQ(CPoint(p), CPoint(2 * model.GetDefaultColumnWidth(), 3 * model.GetDefaultRowHeight()));
+    EXPECT_FALSE(model.IsCellVisible(0, 0));
+    EXPECT_EQ(model.GetVirtualHeight(), 5L * model.GetDefaultRowHeight());
+    model.SetRowHeight(2, 0);
+    EXPECT_EQ(model.GetVirtualHeight(), 4L * model.GetDefaultRowHeight());
+    model.InsertRow("", 1);
+    EXPECT_EQ(model.GetRowCount(), 6);
+    EXPECT_EQ(model.GetVirtualHeight(), 4L * model.GetDefaultRowHeight() + model.GetRowHeight(1));
+}
+
 TEST_F(Geometry, EveryQueryAgreesWithThePlainWalk)
 {
     std::mt19937 rng(5);
