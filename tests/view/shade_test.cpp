@@ -2,6 +2,7 @@
 // library's pictures.
 #include "paint_fixture.h"
 
+#include "platform/qt/gdi_data.h"
 #include "view/shade_patterns.h"
 
 #include <climits>
@@ -172,7 +173,11 @@ TEST(Resources, EveryPictureIsFoundByIdAtItsSize)
     CImageList swatches;
     ASSERT_TRUE(swatches.Create(17126, 12, 0, 0x808000));
     EXPECT_EQ(swatches.GetImageCount(), 11);
-    for (UINT id : {17107u, 17118u, 17119u, 17120u}) EXPECT_NE(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id)), nullptr);
+    for (UINT id : {17107u, 17118u, 17119u, 17120u}) {
+        EXPECT_NE(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id)), nullptr);
+        EXPECT_EQ(ardeno::detail::LoadResourceImage("cursors", id).size(), QSize(32, 32)) << id;
+    }
+    EXPECT_EQ(ardeno::detail::LoadResourceImage("icons", 139).size(), QSize(32, 32));
 }
 
 } // namespace
