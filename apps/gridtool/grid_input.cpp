@@ -2,6 +2,8 @@
 // as one line.
 #include "grid_input.h"
 
+#include "persistence/xml_document.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -77,11 +79,15 @@ bool LoadGrid(CGridCtrl& grid, const std::string& path, GridFormat format, std::
     case GridFormat::Xml: {
         std::ifstream file(path, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        grid.SetXmlData(CString(text.c_str()));
-        if (!text.empty() && grid.GetRowCount() == 0 && grid.GetColumnCount() == 0) {
-            reason = "not a grid XML text";
+        // The grid takes any text; only one with the grid's elements is a grid's XML.
+        CXmlDocument document;
+        document.Parse(CString(text.c_str()));
+        CXmlElement* root = document.GetRootElement();
+        if (!root || (!document.FindChild(root, "DataSet") && !document.FindChild(root, "MaxCol"))) {
+            reason = "not a grid XML text (no DataSet element)";
             return false;
         }
+        grid.SetXmlData(CString(text.c_str()));
         return true;
     }
     case GridFormat::Archive: {
