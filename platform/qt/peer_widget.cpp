@@ -525,12 +525,20 @@ void DestroyPeer(HWND peer)
         peer->destroyed = true;
     }
     peer->surface->EndPainter();
-    // Children first lose their windows with the widget tree.
     if (widget) {
+        // The children's windows go now, after the parent's WM_DESTROY, as on the platform.
+        const QObjectList children = widget->children(); // a copy: the loop removes entries
+        for (QObject* child : children) {
+            auto* childWidget = qobject_cast<QWidget*>(child);
+            if (HWND childPeer = childWidget ? LivePeer(PeerOf(childWidget)) : nullptr) DestroyPeer(childPeer);
+        }
         if (auto* host = dynamic_cast<PeerHost*>(widget)) host->peer = nullptr;
         peer->widget = nullptr;
         widget->hide();
-        delete widget;
+        // A window may destroy itself while it handles one of its own events: the widget is then
+        // deleted once the event is over.
+        if (Frames().empty()) delete widget;
+        else widget->deleteLater();
     }
     LivePeers().erase(peer);
     if (wnd) {

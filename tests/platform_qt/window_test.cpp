@@ -177,6 +177,37 @@ TEST_F(Windows, FocusAndCaptureTellTheWindowsInvolved)
     EXPECT_NE(CWnd::GetFocus(), &other);
 }
 
+// Closes itself on any key, as in-place editors do.
+class SelfClosing : public CWnd {
+public:
+    bool destroyed = false;
+    void OnKeyDown(UINT, UINT, UINT) override { DestroyWindow(); }
+    void OnDestroy() override
+    {
+        destroyed = true;
+        CWnd::OnDestroy();
+    }
+};
+
+TEST_F(Windows, AWindowMayDestroyItselfWhileHandlingItsOwnEvent)
+{
+    SelfClosing editor;
+    ASSERT_TRUE(editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(150, 100, 200, 130), &top, 11));
+    Recorder inner;
+    ASSERT_TRUE(inner.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &editor, 12));
+    POINT origin{20, 20};
+    editor.ClientToScreen(&origin);
+    QWidget* w = nullptr;
+    for (QWidget* topWidget : QApplication::topLevelWidgets())
+        if (topWidget->windowTitle() == "top") w = topWidget->childAt(topWidget->mapFromGlobal(QPoint(origin.x, origin.y)));
+    ASSERT_NE(w, nullptr);
+    Key(w, Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_TRUE(editor.destroyed);
+    EXPECT_FALSE(editor.IsWindow());
+    EXPECT_FALSE(inner.IsWindow()); // the children went with it
+    ardeno::PumpMessages();
+}
+
 TEST_F(Windows, ScrollInfoKeepsThePositionWhereAPageFits)
 {
     SCROLLINFO si{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 999, 100, 950, 0};
