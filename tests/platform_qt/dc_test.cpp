@@ -198,9 +198,9 @@ TEST(Bitmaps, CopiesBetweenContextsAndPngOutput)
     EXPECT_EQ(target.GetPixel(1, 1), RGB(0, 0, 255));
 
     const char* dir = std::getenv("ARDENO_TEST_TMP");
-    const std::string path = std::string(dir ? dir : ".") + "/dc_test_copy.png";
-    std::string mkdir = dir ? dir : ".";
-    QDir().mkpath(QString::fromStdString(mkdir));
+    const std::string folder = dir ? dir : QDir::tempPath().toStdString();
+    QDir().mkpath(QString::fromStdString(folder));
+    const std::string path = folder + "/dc_test_copy.png";
     ASSERT_TRUE(ardeno::SaveBitmapPng(b, path.c_str()));
     const QImage image(QString::fromStdString(path));
     ASSERT_FALSE(image.isNull());
