@@ -270,6 +270,11 @@ TEST_F(PaintTest, CellBitmapIsCentredOverTheCell)
     EXPECT_EQ(picture->At(x + 9, y + 5), kBlack);
     EXPECT_NE(picture->At(x - 1, y), kBlack);
     EXPECT_NE(picture->At(x + 10, y + 5), kBlack);
+    // The cell lets go of the platform handle, which stays its maker's.
+    const HGDIOBJ handle = bitmap->GetSafeHandle();
+    grid->RemoveBitmap(1, 1);
+    CBitmap owner;
+    owner.Attach(handle);
 }
 
 } // namespace
