@@ -5,6 +5,7 @@
 
 #include <ardeno/platform/codepage.h>
 
+#include <array>
 #include <set>
 
 using namespace painttest;
@@ -166,6 +167,43 @@ TEST_F(PaintTest, WordBreakHeaderIsABlockOfBytesTimesLineHeightOverTwo)
     EXPECT_GE(ink.top, middle - tm.tmHeight - 1);
     EXPECT_LE(ink.bottom, middle + tm.tmHeight + 1);
     EXPECT_GT(ink.Height(), tm.tmHeight);
+}
+
+TEST_F(PaintTest, MultiLineHeaderIsACentredBlockOfItsLines)
+{
+    Make(3, 3);
+    grid->SetRowHeight(0, 90);
+    grid->SetItemFormat(0, 1, 0x1000000 | DT_LEFT | DT_SINGLELINE);
+    grid->SetItemText(0, 1, "I\nI\nI//note");
+    const auto picture = Paint();
+    const CRect r = Rect(0, 1);
+    const CRect ink = picture->InkBox(Inside(0, 1));
+    TEXTMETRIC tm{};
+    {
+        CClientDC dc(grid.get());
+        CFont font;
+        font.CreateFontIndirect(grid->GetItemFont(0, 1));
+        dc.SelectObject(&font);
+        dc.GetTextMetrics(&tm);
+    }
+    const int middle = (r.top + r.bottom) / 2;
+    // Three lines high (the note after "//" does not count), centred both ways.
+    EXPECT_GT(ink.Height(), 2 * tm.tmHeight);
+    EXPECT_GE(ink.top, middle - 3 * tm.tmHeight / 2 - 1);
+    EXPECT_LT(std::abs((ink.left + ink.right) / 2 - (r.left + r.right) / 2), 6);
+}
+
+TEST_F(PaintTest, EmptyAndAllFixedGridsPaintOnlyBackgroundsAndHeaders)
+{
+    for (auto [rows, cols, fixedRows, fixedCols] : {std::array{0, 0, 0, 0}, std::array{2, 2, 2, 2}, std::array{1, 3, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(cols));
+        Make(rows, cols, fixedRows, fixedCols);
+        grid->SetFocusCell(0, 0);
+        grid->SetSelectedRange(0, 0, rows - 1, cols - 1);
+        const auto picture = Paint();
+        EXPECT_EQ(picture->At(319, 199), grid->GetBkColor());
+        TearDown();
+    }
 }
 
 TEST_F(PaintTest, GridLinesDoNotCrossMergedBlocks)
