@@ -1,8 +1,6 @@
 #include "model/cell_pool.h"
 
-#include <mutex>
 #include <new>
-#include <vector>
 
 namespace ardeno::detail {
 namespace {
@@ -13,18 +11,18 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// One pool per thread, so allocation takes no lock. A block freed on another thread joins that
+// thread's free list. Slabs are never returned: cells may outlive the thread that made them.
 struct Pool {
-    std::mutex mutex;
     std::size_t blockSize = 0;
     FreeBlock* freeList = nullptr;
     char* slabCursor = nullptr;
     char* slabEnd = nullptr;
-    std::vector<void*> slabs;
 };
 
-Pool& Instance()
+Pool& ThisThreadPool()
 {
-    static Pool* pool = new Pool(); // never destroyed: cells may be freed during static teardown
+    thread_local Pool* pool = new Pool();
     return *pool;
 }
 
@@ -32,8 +30,7 @@ Pool& Instance()
 
 void* AllocateCellBlock(std::size_t size)
 {
-    Pool& pool = Instance();
-    std::lock_guard lock(pool.mutex);
+    Pool& pool = ThisThreadPool();
     if (pool.blockSize == 0) pool.blockSize = size;
     if (FreeBlock* block = pool.freeList) {
         pool.freeList = block->next;
@@ -41,7 +38,6 @@ void* AllocateCellBlock(std::size_t size)
     }
     if (pool.slabCursor == pool.slabEnd) {
         char* slab = static_cast<char*>(::operator new(kSlabBytes));
-        pool.slabs.push_back(slab);
         pool.slabCursor = slab;
         pool.slabEnd = slab + (kSlabBytes / pool.blockSize) * pool.blockSize;
     }
@@ -53,8 +49,7 @@ void* AllocateCellBlock(std::size_t size)
 void FreeCellBlock(void* block) noexcept
 {
     if (!block) return;
-    Pool& pool = Instance();
-    std::lock_guard lock(pool.mutex);
+    Pool& pool = ThisThreadPool();
     auto* free = static_cast<FreeBlock*>(block);
     free->next = pool.freeList;
     pool.freeList = free;
