@@ -82,7 +82,6 @@ void CGridCell::RemoveBitmap()
     if (!extra_ || !extra_->bitmap) return;
     CBitmap* bitmap = extra_->bitmap;
     extra_->bitmap = nullptr;
-    bitmap->Detach();
     delete bitmap;
 }
 

@@ -219,7 +219,8 @@ public:
     LinkConverter GetLinkConverter() const { return extra_ ? extra_->linkConverter : nullptr; }
     TextConverter GetTextConverter() const { return extra_ ? extra_->textConverter : nullptr; }
 
-    // Attaching a bitmap hands it to the cell; removing detaches its handle and deletes it.
+    // Attaching a bitmap hands it to the cell; removing deletes it with its picture, which the
+    // cell alone owns (detaching the handle first would leave the picture to nobody).
     void AttachBitmap(CBitmap* bitmap);
     void RemoveBitmap();
 

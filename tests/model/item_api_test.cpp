@@ -295,15 +295,23 @@ TEST(ResetAttrib, ClearsCellsBackToPlain)
     EXPECT_EQ(grid.GetItemState(1, 1), 0u);
 }
 
-TEST(Bitmaps, CellOwnsItsBitmap)
+// A picture the cell owns goes with the cell: the leak checker of the sanitizer build sees a
+// picture left behind by RemoveBitmap, a replacement or the grid's destruction.
+TEST(Bitmaps, CellOwnsItsBitmapAndPicture)
 {
+    auto picture = [] {
+        auto* bitmap = new CBitmap();
+        EXPECT_TRUE(bitmap->CreateCompatibleBitmap(nullptr, 4, 4));
+        return bitmap;
+    };
     CGridCtrl grid(2, 2, 0, 0);
-    EXPECT_TRUE(grid.AddBitmap(1, 1, new CBitmap()));
+    EXPECT_TRUE(grid.AddBitmap(1, 1, picture()));
     EXPECT_NE(grid.GetCell(1, 1)->GetBitmap(), nullptr);
-    EXPECT_TRUE(grid.AddBitmap(1, 1, new CBitmap())); // the first one is deleted
+    EXPECT_TRUE(grid.AddBitmap(1, 1, picture())); // the first one is deleted
     EXPECT_TRUE(grid.RemoveBitmap(1, 1));
     EXPECT_EQ(grid.GetCell(1, 1)->GetBitmap(), nullptr);
-    EXPECT_FALSE(grid.AddBitmap(5, 5, new CBitmap())) << "deleted at once outside the grid";
+    EXPECT_FALSE(grid.AddBitmap(5, 5, picture())) << "deleted at once outside the grid";
+    EXPECT_TRUE(grid.AddBitmap(0, 0, picture())); // freed with the grid
 }
 
 TEST(EditMask, TextIsReformedWithoutHistory)

@@ -308,11 +308,7 @@ TEST_F(PaintTest, CellBitmapIsCentredOverTheCell)
     EXPECT_EQ(picture->At(x + 9, y + 5), kBlack);
     EXPECT_NE(picture->At(x - 1, y), kBlack);
     EXPECT_NE(picture->At(x + 10, y + 5), kBlack);
-    // The cell lets go of the platform handle, which stays its maker's.
-    const HGDIOBJ handle = bitmap->GetSafeHandle();
-    grid->RemoveBitmap(1, 1);
-    CBitmap owner;
-    owner.Attach(handle);
+    EXPECT_TRUE(grid->RemoveBitmap(1, 1)); // the cell deletes the bitmap and its picture
 }
 
 } // namespace
