@@ -69,7 +69,7 @@ constexpr RuleSpec kRuleSpecs[] = {
 struct Rule {
     std::string from;
     std::string to;
-    const RuleSpec* spec;
+    const RuleSpec* definition;
 };
 
 // The unit names in the active code page, made once per code page and thread.
@@ -79,8 +79,8 @@ const std::vector<Rule>& Rules()
     thread_local std::vector<Rule> rules;
     if (codePage != ardeno::GetAnsiCodePage() || rules.empty()) {
         rules.clear();
-        for (const RuleSpec& spec : kRuleSpecs)
-            rules.push_back({ardeno::CodePage::FromUtf8(spec.fromUtf8), ardeno::CodePage::FromUtf8(spec.toUtf8), &spec});
+        for (const RuleSpec& definition : kRuleSpecs)
+            rules.push_back({ardeno::CodePage::FromUtf8(definition.fromUtf8), ardeno::CodePage::FromUtf8(definition.toUtf8), &definition});
         codePage = ardeno::GetAnsiCodePage();
     }
     return rules;
@@ -95,11 +95,11 @@ std::string WithoutBlanks(std::string_view text)
     return out;
 }
 
-double Apply(double value, const RuleSpec& spec, double g, bool reverse)
+double Apply(double value, const RuleSpec& definition, double g, bool reverse)
 {
-    double factor = spec.constant;
-    for (int i = 0; i < spec.gPower; ++i) factor *= g;
-    const bool multiply = (spec.op == Op::Multiply) != reverse;
+    double factor = definition.constant;
+    for (int i = 0; i < definition.gPower; ++i) factor *= g;
+    const bool multiply = (definition.op == Op::Multiply) != reverse;
     return multiply ? value * factor : value / factor;
 }
 
@@ -112,8 +112,8 @@ double Convert(double value, CString from, CString to, double g)
     if (source == target) return value;
 
     for (const Rule& rule : Rules()) {
-        if (rule.from == source && rule.to == target) return Apply(value, *rule.spec, g, false);
-        if (rule.from == target && rule.to == source) return Apply(value, *rule.spec, g, true);
+        if (rule.from == source && rule.to == target) return Apply(value, *rule.definition, g, false);
+        if (rule.from == target && rule.to == source) return Apply(value, *rule.definition, g, true);
     }
 
     // The degree's name is whatever the catalogue calls it; look it up only when it can matter.
