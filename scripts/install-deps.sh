@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-nanum fonts-liberation2 fonts-dejavu-core
+  xvfb xauth
 )
 
 missing=()

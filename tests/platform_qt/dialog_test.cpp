@@ -103,6 +103,7 @@ TEST_F(Dialogs, BadNumberFailsTheExchangeAndKeepsTheValues)
 
 TEST_F(Dialogs, WithoutAHookNothingBlocksOffscreen)
 {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "a display runs the real dialog";
     Settings dialog;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.name, "first");
