@@ -40,12 +40,6 @@ QPainter::CompositionMode RopMode(int rop2)
     }
 }
 
-int RegionType(const QRegion& region)
-{
-    if (region.isEmpty()) return NULLREGION;
-    return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
-}
-
 } // namespace
 
 // ---- DCState -------------------------------------------------------------------------------

@@ -472,12 +472,6 @@ CBitmap* CBitmap::FromHandle(HBITMAP handle)
 
 namespace {
 
-int RegionType(const QRegion& region)
-{
-    if (region.isEmpty()) return NULLREGION;
-    return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
-}
-
 QRect RectOf(int left, int top, int right, int bottom)
 {
     if (right < left) std::swap(left, right);

@@ -64,6 +64,13 @@ inline FontData* FontOf(HGDIOBJ h) { return DataAs<FontData, GdiKind::Font>(h); 
 inline BitmapData* BitmapOf(HGDIOBJ h) { return DataAs<BitmapData, GdiKind::Bitmap>(h); }
 inline RegionData* RegionOf(HGDIOBJ h) { return DataAs<RegionData, GdiKind::Region>(h); }
 
+// NULLREGION, SIMPLEREGION or COMPLEXREGION, as the region calls report a region.
+inline int RegionType(const QRegion& region)
+{
+    if (region.isEmpty()) return NULLREGION;
+    return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
 // The toolkit objects for a pen, a brush (null: no brush) and a font description.
 QPen MakeQPen(const LOGPEN& pen);
 QBrush MakeQBrush(const BrushData* brush);
