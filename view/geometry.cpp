@@ -7,16 +7,11 @@
 #include "view/view_state.h"
 
 #include <algorithm>
-#include <climits>
 
+using ardeno::detail::ClampToInt;
 using ardeno::detail::SizeIndex;
 
 namespace {
-
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 // The first index in [start, count) whose size is not 0, or count when there is none.
 int FirstNonZeroFrom(const SizeIndex& index, int start)

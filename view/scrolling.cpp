@@ -4,16 +4,8 @@
 #include "view/view_state.h"
 
 #include <algorithm>
-#include <climits>
 
-namespace {
-
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-} // namespace
+using ardeno::detail::ClampToInt;
 
 int CGridCtrl::GetScrollPos32(int nBar, int bGetTrackPos)
 {

@@ -7,9 +7,17 @@
 #include <ardeno/platform/imagelist.h>
 #include <ardeno/platform/types.h>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace ardeno::detail {
+
+// Sums of sizes are 64-bit; coordinates and scroll positions handed out are int.
+inline int ClampToInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 // Sums of a sequence of non-negative sizes in a Fenwick tree: point updates and prefix queries in
 // O(log n). The index keeps a copy of the sizes it was built from, so an update knows its delta.
