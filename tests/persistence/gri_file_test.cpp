@@ -3,6 +3,7 @@
 
 #include "persistence/gri_text.h"
 #include "temp_file.h"
+#include "utf8_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,35 @@ TEST(GriFile, MenuCommandsAskForAPathThroughTheModalRunner)
         EXPECT_EQ(modal.requests[0].kind, ardeno::ModalKind::FileOpen);
     }
     EXPECT_EQ(Texts(other), Texts(grid));
+}
+
+using GriFileInUtf8 = Utf8Mode;
+
+TEST_F(GriFileInUtf8, KoreanTextsRoundTripAsUtf8Bytes)
+{
+    // 30,000 three-byte characters make a line longer than one read block, so a character
+    // is cut between two blocks; a four-byte character and a mark on its own follow.
+    std::string longKorean;
+    for (int i = 0; i < 30000; ++i) longKorean += "한";
+    CGridCtrl grid;
+    Fill(grid, {{"제목", "값", "비고"}, {"가나다", longKorean, "𝄞 é"}, {"", "끝", ""}});
+    const std::string path = ScratchPath("utf8_korean.gri");
+    ASSERT_TRUE(grid.Save(path.c_str()));
+    EXPECT_EQ(ReadBytes(path), "제목,값,비고\r\n가나다," + longKorean + ",𝄞 é\r\n,끝,\r\n");
+
+    CGridCtrl back(3, 3, 1, 1);
+    ASSERT_TRUE(back.Load(path.c_str()));
+    EXPECT_EQ(Texts(back), Texts(grid));
+}
+
+TEST_F(GriFileInUtf8, BytesThatAreNotUtf8LoadAsTheyStand)
+{
+    // A file of code page 949 or a cut character is not rewritten: every byte stays in place.
+    const std::string path = ScratchPath("utf8_foreign.gri");
+    WriteBytes(path, "\xC7\xD7\xB8\xF1,\xEA\xB0\r\n\xED\x95,x\xF0\r\n");
+    CGridCtrl grid;
+    ASSERT_TRUE(grid.Load(path.c_str()));
+    EXPECT_EQ(Texts(grid), (std::vector<std::vector<std::string>>{{"\xC7\xD7\xB8\xF1", "\xEA\xB0"}, {"\xED\x95", "x\xF0"}}));
 }
 
 } // namespace

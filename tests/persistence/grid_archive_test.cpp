@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "utf8_mode.h"
+
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -119,6 +122,66 @@ TEST(GridArchive, CountsTheBytesCannotBackEndWithTheArchiveError)
     LoadInto(empty, {0, 0, 0, 0, 7, 0, 0, 0});
     EXPECT_EQ(empty.GetRowCount(), 0);
     EXPECT_EQ(empty.GetColumnCount(), 7);
+}
+
+using GridArchiveInUtf8 = Utf8Mode;
+
+TEST_F(GridArchiveInUtf8, WideStringsLoadAsUtf8Text)
+{
+    struct Case {
+        const char* name;
+        std::u16string wide;
+        std::string text;
+    };
+    std::u16string longWide;
+    std::string longText;
+    for (int i = 0; i < 300; ++i) {
+        longWide += u'\uAC00';
+        longText += "가";
+    }
+    const Case cases[] = {
+        {"Korean and ASCII", u"\uD55CA", "한A"},
+        {"a surrogate pair", u"x\U0001F600", "x😀"},
+        {"an unpaired surrogate", std::u16string(u"a") + char16_t(0xD800) + u"b", "a\xEF\xBF\xBD" "b"},
+        {"empty", u"", ""},
+        {"300 characters behind the 16-bit count", longWide, longText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGridCtrl grid(1, 1);
+        grid.SetItemText(0, 0, "a");
+        std::vector<BYTE> bytes = Store(grid);
+        ASSERT_EQ(bytes[20], 1);
+        std::vector<BYTE> wide{0xFF, 0xFE, 0xFF};
+        if (c.wide.size() < 0xFF) {
+            wide.push_back(static_cast<BYTE>(c.wide.size()));
+        } else {
+            wide.push_back(0xFF);
+            wide.push_back(static_cast<BYTE>(c.wide.size() & 0xFF));
+            wide.push_back(static_cast<BYTE>(c.wide.size() >> 8));
+        }
+        for (const char16_t unit : c.wide) {
+            wide.push_back(static_cast<BYTE>(unit & 0xFF));
+            wide.push_back(static_cast<BYTE>(unit >> 8));
+        }
+        bytes.erase(bytes.begin() + 20, bytes.begin() + 22);
+        bytes.insert(bytes.begin() + 20, wide.begin(), wide.end());
+
+        CGridCtrl other;
+        LoadInto(other, bytes);
+        EXPECT_EQ(other.GetItemText(0, 0).Str(), c.text);
+        // Stored again, the text takes the single-byte form counting its UTF-8 bytes.
+        const std::vector<BYTE> again = Store(other);
+        const size_t length = c.text.size();
+        if (length < 0xFF) {
+            ASSERT_GT(again.size(), 21u + length);
+            EXPECT_EQ(again[20], length);
+            EXPECT_EQ(std::string(again.begin() + 21, again.begin() + 21 + static_cast<long>(length)), c.text);
+        } else {
+            EXPECT_EQ(std::vector<BYTE>(again.begin() + 20, again.begin() + 23),
+                      (std::vector<BYTE>{0xFF, static_cast<BYTE>(length & 0xFF), static_cast<BYTE>(length >> 8)}));
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "utf8_mode.h"
+
 #include <string>
 
 namespace {
@@ -162,6 +164,33 @@ TEST(GridXml, AnyTextBuildsAGrid)
         EXPECT_GE(grid.GetRowCount(), 2);
         EXPECT_GE(grid.GetColumnCount(), 1);
     }
+}
+
+using GridXmlInUtf8 = Utf8Mode;
+
+TEST_F(GridXmlInUtf8, KoreanItemsRoundTrip)
+{
+    CGridCtrl grid(2, 3);
+    grid.SetItemText(0, 1, "제목");
+    grid.SetItemText(0, 2, "철근 직경 😀");
+    grid.SetItemText(1, 1, "값");
+    grid.SetItemKey(1, 1, "열쇠");
+    grid.SetCellType(1, 2, CT_ROTATECOMBO);
+    grid.SetComboString(1, 2, "가!나!다");
+    grid.SetItemText(1, 2, "다");
+
+    CString xml;
+    grid.GetXmlData(xml);
+    EXPECT_NE(std::string(xml).find("<Title>철근 직경 😀</Title>"), std::string::npos);
+    EXPECT_NE(std::string(xml).find("<Text>2</Text>"), std::string::npos);
+    CGridCtrl back;
+    back.SetXmlData(xml);
+    ASSERT_EQ(back.GetColumnCount(), 3);
+    EXPECT_EQ(back.GetItemText(0, 1), "제목");
+    EXPECT_EQ(back.GetItemText(0, 2), "철근 직경 😀");
+    EXPECT_EQ(back.GetItemText(1, 1), "값");
+    EXPECT_EQ(back.GetItemKey(1, 1), "열쇠");
+    EXPECT_EQ(back.GetCellType(1, 2), static_cast<UINT>(CT_ROTATECOMBO));
 }
 
 } // namespace

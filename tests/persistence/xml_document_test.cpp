@@ -1,8 +1,11 @@
 #include "persistence/xml_document.h"
+#include "utf8_mode.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,6 +153,55 @@ TEST(XmlDocument, AMillionLevelsParseWriteAndDestroyWithoutRecursion)
     CXmlDocument again;
     again.Parse(xml);
     EXPECT_EQ(again.GetRootElement()->GetName(), "a");
+}
+
+using XmlDocumentInUtf8 = Utf8Mode;
+
+TEST_F(XmlDocumentInUtf8, MultiByteCharactersStayTogetherAndCutOnesLoseNothing)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<std::string, std::string>> children; // name and value of each child of the root
+    };
+    const Case cases[] = {
+        {"Korean and four-byte values", "<Grid><X>가나 다</X><Y>😀é</Y></Grid>", {{"X", "가나 다"}, {"Y", "😀é"}}},
+        {"values next to markup", "<Grid><X>한<Y/>글</X><Z>&amp;값&lt</Z></Grid>", {{"X", "글"}, {"Z", "&amp;값&lt"}}},
+        // A cut character takes no markup byte with it: the tags after it are read.
+        {"cut before a tag", "<Grid><X>a\xEA\xB0</X><Y>\xF0\x9F</Y><Z>2</Z></Grid>",
+         {{"X", "a\xEA\xB0"}, {"Y", "\xF0\x9F"}, {"Z", "2"}}},
+        {"lead byte before a tag", "<Grid><X>\xED</X><Z>2</Z></Grid>", {{"X", "\xED"}, {"Z", "2"}}},
+        // In code page 949 this byte would take the "<" with it; in UTF-8 it is a byte of its own.
+        {"code page 949 lead byte", "<Grid><X>a\xB0<b</X><Y>1</Y></Grid>", {{"X", "a\xB0"}, {"Y", "1"}}},
+        {"cut at the end of the text", "<Grid><X>1</X><Y>\xF0\x9F\x98", {{"X", "1"}, {"Y", ""}}},
+        {"lone lead byte at the end", "<Grid><X>1</X>\xEC", {{"X", "1"}}},
+        {"cut inside the last tag", "<Grid><X>1</X><Y\xE2", {{"X", "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CXmlDocument doc;
+        EXPECT_TRUE(doc.Parse(CString(c.text)));
+        CXmlElement* root = doc.GetRootElement();
+        EXPECT_EQ(root->GetName(), "Grid");
+        std::vector<std::pair<std::string, std::string>> children;
+        for (int i = 0; i < root->GetChildCount(); ++i)
+            children.emplace_back(root->GetChild(i)->GetName().Str(), root->GetChild(i)->GetValue().Str());
+        EXPECT_EQ(children, c.children);
+    }
+}
+
+TEST_F(XmlDocumentInUtf8, WrittenKoreanValuesParseBack)
+{
+    CXmlDocument written;
+    CXmlElement* item = written.AddElement(nullptr, "DataSet");
+    written.AddElement(item, "Title", "철근 & <직경>");
+    written.AddElement(item, "Text", "\xED\x95");
+    CXmlDocument doc;
+    doc.Parse(written.GetXml());
+    CXmlElement* parsed = doc.FindChild(doc.GetRootElement(), "DataSet");
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(doc.FindChild(parsed, "Title")->GetValue(), "철근 &amp; &lt직경&gt");
+    EXPECT_EQ(doc.FindChild(parsed, "Text")->GetValue(), "\xED\x95");
 }
 
 } // namespace
