@@ -1,5 +1,24 @@
-// A click on a bound list cell hands the cell's list to the grid's combo box.
+// A click on a bound list cell hands the cell's list to the grid's combo box; the manager sees
+// the click before the grid handles it.
 #include <ardeno/gridctrlmng.h>
+
+int CGridCtrlMng::ViewGridCellForCombo(MSG* pMsg)
+{
+    if (!pMsg || !pMsg->hwnd || pMsg->hwnd != GetSafeHwnd()) return 0;
+    if (pMsg->message != WM_LBUTTONDOWN && pMsg->message != WM_LBUTTONDBLCLK) return 0;
+    return ComboForFocusCell();
+}
+
+BOOL CGridCtrlMng::PreTranslateMessage(MSG* pMsg)
+{
+    ViewGridCellForCombo(pMsg);
+    return CGridCtrl::PreTranslateMessage(pMsg);
+}
+
+BOOL CGridCtrlMng::TranslateMsg(MSG* pMsg)
+{
+    return CGridCtrl::TranslateMsg(pMsg);
+}
 
 int CGridCtrlMng::ComboForFocusCell()
 {

@@ -430,6 +430,14 @@ public:
     // notify-the-owner switch, that window's owner (or parent) as well.
     long SendMessageToParent(int nRow, int nCol, int nCode);
 
+    // ---- Message filtering ------------------------------------------------------------------------
+    // With return pass on, a key-down of Enter becomes Tab (return-pass-right on) or the down
+    // arrow before it is dispatched.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // TRUE for a key-down of Enter or Escape addressed to the grid window: a host's dialog calls
+    // it from its own message filter to keep those keys from closing the dialog.
+    BOOL TranslateMsg(MSG* pMsg);
+
     // ---- Painting ---------------------------------------------------------------------------------
     void OnPaint() override;
     // Draws the whole visible grid: backgrounds, fixed cells, cells, grid lines, selection frame.

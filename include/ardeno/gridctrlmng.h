@@ -167,6 +167,14 @@ public:
     const CStringArray& GetArrDia() const { return m_arrDia; }
     double GetDefaultFy() const { return m_dDefaultFy; }
 
+    // ---- Message routing --------------------------------------------------------------------
+    // A left-button press or double click on the grid window hands the focus cell's bound list
+    // to the grid's combo box (types 1, 2 and 7) or links a type-8 cell to its variable; 1 when
+    // it did.
+    int ViewGridCellForCombo(MSG* pMsg);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL TranslateMsg(MSG* pMsg);
+
 protected:
     // What a click on the focus cell does: hands a bound list to the grid's combo box, or links
     // a type-8 cell to its variable. 1 when the entry is a list cell that was handled.

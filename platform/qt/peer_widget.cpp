@@ -18,6 +18,7 @@
 #include <QTimerEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -175,6 +176,42 @@ bool DialogTakesKey(HWND peer, const QKeyEvent* e)
     return true;
 }
 
+// The message loop's record of one input message made from a Qt event.
+MSG InputMessage(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, const QInputEvent* event, QPoint global)
+{
+    return MSG{peer, message, wParam, lParam, static_cast<DWORD>(event->timestamp()), POINT{global.x(), global.y()}};
+}
+
+// Offers an input message to the window it is addressed to and then to each parent (an owner
+// for a top-level window) until one takes it. True when one did, or when a window went away
+// meanwhile: the message is then not dispatched.
+bool PreTranslate(MSG& msg)
+{
+    std::vector<HWND> visited;
+    for (HWND current = LivePeer(msg.hwnd); current && current->wnd;) {
+        if (std::find(visited.begin(), visited.end(), current) != visited.end()) break; // an owner cycle
+        visited.push_back(current);
+        CWnd* wnd = current->wnd;
+        if (wnd->PreTranslateMessage(&msg)) return true;
+        if (!LivePeer(current)) return true;
+        CWnd* parent = wnd->GetParent();
+        current = parent ? LivePeer(parent->m_hWnd) : nullptr;
+    }
+    return !LivePeer(msg.hwnd) || !msg.hwnd->wnd;
+}
+
+// Dispatches a message after its pre-translation, to the window it now names. `defaultCalled`
+// tells whether the handler asked for the default processing; a message moved to another
+// window never goes to the native control under `peer`.
+void DispatchTranslated(HWND peer, const MSG& msg, bool* defaultCalled)
+{
+    HWND target = LivePeer(msg.hwnd);
+    if (!target || !target->wnd) return;
+    bool def = false;
+    Dispatch(target->wnd, msg.message, msg.wParam, msg.lParam, &def);
+    if (defaultCalled) *defaultCalled = def && target == peer;
+}
+
 // Translates one Qt event for the peer; returns true when the event was consumed. With
 // `forwardDefault`, an event whose handler asked for the default processing is not consumed, so
 // that the native control under the peer processes it.
@@ -221,7 +258,9 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
                 Dispatch(wnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(peer), MAKELPARAM(HTCLIENT, static_cast<WORD>(message)));
             if (!LivePeer(peer) || !peer->wnd) return true;
         }
-        Dispatch(wnd, message, flags, PointParam(pos), &def);
+        MSG msg = InputMessage(peer, message, flags, PointParam(pos), e, g_mouseGlobal);
+        if (PreTranslate(msg)) return true;
+        DispatchTranslated(peer, msg, &def);
         break;
     }
     case QEvent::Wheel: {
@@ -229,23 +268,37 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
         const int delta = e->angleDelta().y();
         if (delta == 0) return true;
         const UINT flags = KeyFlags(e->modifiers(), e->buttons());
-        Dispatch(wnd, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(flags), static_cast<WORD>(static_cast<SHORT>(delta))),
-                 PointParam(e->globalPosition().toPoint()), &def);
+        const QPoint global = e->globalPosition().toPoint();
+        MSG msg = InputMessage(peer, WM_MOUSEWHEEL,
+                               MAKEWPARAM(static_cast<WORD>(flags), static_cast<WORD>(static_cast<SHORT>(delta))),
+                               PointParam(global), e, global);
+        if (PreTranslate(msg)) return true;
+        DispatchTranslated(peer, msg, &def);
         break;
     }
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
-        if (DialogTakesKey(peer, e)) return false;
         const UINT vk = VirtualKey(e);
         const bool alt = (e->modifiers() & Qt::AltModifier) != 0;
         bool keyDefault = true;
-        if (vk) Dispatch(wnd, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, KeyParam(e, false), &keyDefault);
+        if (vk) {
+            // The windows see the key first; a dialog keeps Tab, Enter and Escape only when they
+            // still arrive as the key pressed, addressed to this window.
+            MSG msg = InputMessage(peer, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, KeyParam(e, false), e, g_mouseGlobal);
+            if (PreTranslate(msg)) return true;
+            const bool unchanged = msg.hwnd == peer && msg.message == (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) && msg.wParam == vk;
+            if (unchanged && DialogTakesKey(peer, e)) return false;
+            DispatchTranslated(peer, msg, &keyDefault);
+        } else if (DialogTakesKey(peer, e)) {
+            return false;
+        }
         if (!LivePeer(peer) || !peer->wnd) return true;
         const std::string chars = alt ? std::string() : KeyChars(e);
         bool charDefault = true;
         for (unsigned char c : chars) {
             bool one = false;
-            Dispatch(peer->wnd, WM_CHAR, c, KeyParam(e, false), &one);
+            MSG msg = InputMessage(peer, WM_CHAR, c, KeyParam(e, false), e, g_mouseGlobal);
+            if (!PreTranslate(msg)) DispatchTranslated(peer, msg, &one);
             charDefault = charDefault && one;
             if (!LivePeer(peer) || !peer->wnd) return true;
         }
@@ -257,7 +310,11 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
         const UINT vk = VirtualKey(e);
         const bool alt = (e->modifiers() & Qt::AltModifier) != 0;
         def = true;
-        if (vk) Dispatch(wnd, alt ? WM_SYSKEYUP : WM_KEYUP, vk, KeyParam(e, true), &def);
+        if (vk) {
+            MSG msg = InputMessage(peer, alt ? WM_SYSKEYUP : WM_KEYUP, vk, KeyParam(e, true), e, g_mouseGlobal);
+            if (PreTranslate(msg)) return true;
+            DispatchTranslated(peer, msg, &def);
+        }
         break;
     }
     case QEvent::FocusIn:

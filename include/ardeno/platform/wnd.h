@@ -5,6 +5,7 @@
 #pragma once
 
 #include <ardeno/platform/cstring.h>
+#include <ardeno/platform/msg.h>
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
 
@@ -465,7 +466,10 @@ public:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The default processing of the message being handled (the native control's own, if any).
     LRESULT Default();
-    virtual BOOL PreTranslateMessage(void* message) { return FALSE; }
+    // Offered every mouse and key message addressed to this window or to one of its
+    // descendants before it is dispatched; the window first, then its parents, until one returns
+    // TRUE (the message is then not dispatched). A window may rewrite the message in place.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) { return FALSE; }
 
     // ---- Timers, capture, focus --------------------------------------------------------------
     // The id is the caller's; a second SetTimer with the same id restarts it.
