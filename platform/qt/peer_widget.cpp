@@ -187,6 +187,12 @@ MSG InputMessage(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, const QI
 // meanwhile: the message is then not dispatched.
 bool PreTranslate(MSG& msg)
 {
+    // Counts as handling a message (with no window to default to), so that a window destroyed
+    // meanwhile keeps its widget until the event is over.
+    Frames().push_back({nullptr, msg.message, msg.wParam, msg.lParam, false});
+    struct PopFrame {
+        ~PopFrame() { Frames().pop_back(); }
+    } popFrame;
     std::vector<HWND> visited;
     for (HWND current = LivePeer(msg.hwnd); current && current->wnd;) {
         if (std::find(visited.begin(), visited.end(), current) != visited.end()) break; // an owner cycle
