@@ -167,12 +167,6 @@ void InstallServices()
 
 } // namespace
 
-// A host that makes its own application object gets the system clipboard from the start.
-void InstallClipboardAtStartup()
-{
-    InstallClipboard();
-}
-
 bool IsHeadless()
 {
     const QString platform = QGuiApplication::platformName();
@@ -215,8 +209,9 @@ int RunMessageLoop()
 
 } // namespace ardeno
 
+// A host that makes its own application object gets the system clipboard from the start.
 static void ArdenoInstallClipboardAtStartup()
 {
-    ardeno::InstallClipboardAtStartup();
+    ardeno::InstallClipboard();
 }
 Q_COREAPP_STARTUP_FUNCTION(ArdenoInstallClipboardAtStartup)
