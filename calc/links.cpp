@@ -3,6 +3,7 @@
 #include <ardeno/gridctrl.h>
 
 #include "calc/decimal_text.h"
+#include "model/number_format.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,13 +21,6 @@ enum LinkType : long {
     kLinkDouble = 8,
     kLinkString9 = 9,
 };
-
-CString FormatInt(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
 
 } // namespace
 
@@ -90,13 +84,13 @@ void CGridCtrl::UpdateLink(int toVariables)
             case kLinkInt: {
                 int& value = *static_cast<int*>(variable);
                 if (toVariables) value = static_cast<int>(std::atol(text));
-                else text = FormatInt(value);
+                else text = ardeno::FormatLong("%ld", value);
                 break;
             }
             case kLinkWord: {
                 std::uint16_t& value = *static_cast<std::uint16_t*>(variable);
                 if (toVariables) value = static_cast<std::uint16_t>(std::atol(text));
-                else text = FormatInt(value);
+                else text = ardeno::FormatLong("%ld", value);
                 break;
             }
             case kLinkString:

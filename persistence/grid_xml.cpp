@@ -2,6 +2,7 @@
 // item with its "Title", "Text", "Key" and "Type".
 #include <ardeno/gridctrl.h>
 
+#include "model/number_format.h"
 #include "persistence/xml_document.h"
 
 #include <cstdlib>
@@ -13,13 +14,6 @@ CString ChildValue(CXmlDocument& document, CXmlElement* parent, const char* name
 {
     const CXmlElement* child = document.FindChild(parent, name);
     return child ? child->GetValue() : CString();
-}
-
-CString Decimal(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
 }
 
 } // namespace
@@ -35,8 +29,8 @@ BOOL CGridCtrl::GetXmlData(CString& out)
             CString text, key, type;
             if (hasValueRow) {
                 const UINT cellType = GetCellType(valueRow, col);
-                if (cellType == CT_ROTATECOMBO) text = Decimal(GetComboIndex(valueRow, col));
-                else if (cellType == CT_CHECKBOX) text = Decimal(GetCellLParam(valueRow, col));
+                if (cellType == CT_ROTATECOMBO) text = ardeno::FormatLong("%ld", GetComboIndex(valueRow, col));
+                else if (cellType == CT_CHECKBOX) text = ardeno::FormatLong("%ld", GetCellLParam(valueRow, col));
                 else text = GetItemValue(valueRow, col);
                 key = GetItemKey(valueRow, col);
                 type = GetItemType(valueRow, col);
