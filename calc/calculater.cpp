@@ -55,13 +55,17 @@ void CCalculater::Report(CalcMessage message)
     ardeno::detail::FlushCalcMessages();
 }
 
+bool CCalculater::RefuseTooLong(std::size_t length)
+{
+    if (length <= kMaxText) return false;
+    Report(CalcMessage::TooLong);
+    return true;
+}
+
 double CCalculater::EvalFunction(const char* text)
 {
     if (!text || !*text) return 0;
-    if (std::strlen(text) > kMaxText) {
-        Report(CalcMessage::TooLong);
-        return 0;
-    }
+    if (RefuseTooLong(std::strlen(text))) return 0;
     DepthGuard depth(*this);
     std::string work = Prepare(text);
     // After every substitution the search starts again at the first name. Each one removes a
@@ -83,10 +87,7 @@ double CCalculater::EvalFunction(const char* text)
             value = CallFunction(static_cast<int>(index), inner);
         }
         std::string rebuilt = work.substr(0, at) + FormatValue(value) + remainder;
-        if (rebuilt.size() > kMaxText) {
-            Report(CalcMessage::TooLong);
-            return 0;
-        }
+        if (RefuseTooLong(rebuilt.size())) return 0;
         work = std::move(rebuilt);
         index = 0;
     }

@@ -74,6 +74,8 @@ public:
 
 private:
     void Report(ardeno::detail::CalcMessage message);
+    // TRUE, with the too-long message, when a working text of `length` characters is refused.
+    bool RefuseTooLong(std::size_t length);
     double CallFunction(int index, const std::string& inner);
     double EvalList(int index, const std::string& inner);
     double EvalSum(const std::string& inner);

@@ -24,10 +24,7 @@ int HexDigit(char c)
 double CCalculater::EvalHex(const char* text)
 {
     if (!text || !*text) return 0;
-    if (std::strlen(text) > kMaxText) {
-        Report(CalcMessage::TooLong);
-        return 0;
-    }
+    if (RefuseTooLong(std::strlen(text))) return 0;
     std::string work = Prepare(text);
     // Each pass consumes the "X" of one literal and adds none, so the loop ends.
     for (std::size_t at; (at = work.find("0X")) != std::string::npos;) {
@@ -35,10 +32,7 @@ double CCalculater::EvalHex(const char* text)
         std::size_t next = 0;
         GetToken(work, at + 2, digits, next);
         std::string rebuilt = work.substr(0, at) + FormatValue(HexToDouble(digits.c_str())) + work.substr(next);
-        if (rebuilt.size() > kMaxText) {
-            Report(CalcMessage::TooLong);
-            return 0;
-        }
+        if (RefuseTooLong(rebuilt.size())) return 0;
         work = std::move(rebuilt);
     }
     return EvalBrace(work.c_str());
@@ -87,10 +81,7 @@ double CCalculater::HexToDouble(const char* digits)
 double CCalculater::EvalBrace(const char* text)
 {
     if (!text) return 0;
-    if (std::strlen(text) > kMaxText) {
-        Report(CalcMessage::TooLong);
-        return 0;
-    }
+    if (RefuseTooLong(std::strlen(text))) return 0;
     if (!*text) return 0;
     if (!CheckBrace(text, "()")) {
         Report(CalcMessage::BadBrace);
@@ -105,10 +96,7 @@ double CCalculater::EvalBrace(const char* text)
         std::string after;
         if (!SplitBrace(work, before, inside, after)) return 0;
         std::string rebuilt = before + FormatValue(EvalBrace(inside.c_str())) + after;
-        if (rebuilt.size() > kMaxText) {
-            Report(CalcMessage::TooLong);
-            return 0;
-        }
+        if (RefuseTooLong(rebuilt.size())) return 0;
         work = std::move(rebuilt);
     }
     return EvalFlat(work.c_str());
@@ -121,10 +109,7 @@ double CCalculater::EvalFlat(const char* text)
         return 0;
     }
     const std::string_view s(text);
-    if (s.size() > kMaxText) {
-        Report(CalcMessage::TooLong);
-        return 0;
-    }
+    if (RefuseTooLong(s.size())) return 0;
     DepthGuard depth(*this);
 
     // Operator k stands between operand k and the next live operand; "=" ends the expression.
