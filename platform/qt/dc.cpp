@@ -31,6 +31,30 @@ QRect LogicalRect(const RECT& r)
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+// The extents count only in the scalable map modes; a zero extent is refused.
+CSize ReplaceExtent(DCAttributes& attr, QSize& extent, int cx, int cy)
+{
+    const QSize old = extent;
+    if ((attr.mapMode == MM_ISOTROPIC || attr.mapMode == MM_ANISOTROPIC) && cx != 0 && cy != 0) extent = QSize(cx, cy);
+    return CSize(old.width(), old.height());
+}
+
+CPoint ReplaceOrigin(QPoint& origin, int x, int y)
+{
+    const QPoint old = origin;
+    origin = QPoint(x, y);
+    return CPoint(old.x(), old.y());
+}
+
+void MapPoints(const QTransform& t, LPPOINT points, int count)
+{
+    for (int i = 0; points && i < count; ++i) {
+        const QPointF p = t.map(QPointF(points[i].x, points[i].y));
+        points[i].x = static_cast<LONG>(std::lround(p.x()));
+        points[i].y = static_cast<LONG>(std::lround(p.y()));
+    }
+}
+
 QPainter::CompositionMode RopMode(int rop2)
 {
     switch (rop2) {
@@ -335,9 +359,7 @@ int CDC::GetMapMode() const { return m_pState->attr.mapMode; }
 
 CPoint CDC::SetWindowOrg(int x, int y)
 {
-    const QPoint old = m_pState->attr.windowOrg;
-    m_pState->attr.windowOrg = QPoint(x, y);
-    return CPoint(old.x(), old.y());
+    return ReplaceOrigin(m_pState->attr.windowOrg, x, y);
 }
 CPoint CDC::GetWindowOrg() const { return CPoint(m_pState->attr.windowOrg.x(), m_pState->attr.windowOrg.y()); }
 CPoint CDC::OffsetWindowOrg(int dx, int dy)
@@ -348,18 +370,13 @@ CPoint CDC::OffsetWindowOrg(int dx, int dy)
 
 CSize CDC::SetWindowExt(int cx, int cy)
 {
-    const QSize old = m_pState->attr.windowExt;
-    const int mode = m_pState->attr.mapMode;
-    if ((mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC) && cx != 0 && cy != 0) m_pState->attr.windowExt = QSize(cx, cy);
-    return CSize(old.width(), old.height());
+    return ReplaceExtent(m_pState->attr, m_pState->attr.windowExt, cx, cy);
 }
 CSize CDC::GetWindowExt() const { return CSize(m_pState->attr.windowExt.width(), m_pState->attr.windowExt.height()); }
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
-    const QPoint old = m_pState->attr.viewportOrg;
-    m_pState->attr.viewportOrg = QPoint(x, y);
-    return CPoint(old.x(), old.y());
+    return ReplaceOrigin(m_pState->attr.viewportOrg, x, y);
 }
 CPoint CDC::GetViewportOrg() const { return CPoint(m_pState->attr.viewportOrg.x(), m_pState->attr.viewportOrg.y()); }
 CPoint CDC::OffsetViewportOrg(int dx, int dy)
@@ -370,21 +387,13 @@ CPoint CDC::OffsetViewportOrg(int dx, int dy)
 
 CSize CDC::SetViewportExt(int cx, int cy)
 {
-    const QSize old = m_pState->attr.viewportExt;
-    const int mode = m_pState->attr.mapMode;
-    if ((mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC) && cx != 0 && cy != 0) m_pState->attr.viewportExt = QSize(cx, cy);
-    return CSize(old.width(), old.height());
+    return ReplaceExtent(m_pState->attr, m_pState->attr.viewportExt, cx, cy);
 }
 CSize CDC::GetViewportExt() const { return CSize(m_pState->attr.viewportExt.width(), m_pState->attr.viewportExt.height()); }
 
 void CDC::LPtoDP(LPPOINT points, int count) const
 {
-    const QTransform t = m_pState->Mapping();
-    for (int i = 0; points && i < count; ++i) {
-        const QPointF p = t.map(QPointF(points[i].x, points[i].y));
-        points[i].x = static_cast<LONG>(std::lround(p.x()));
-        points[i].y = static_cast<LONG>(std::lround(p.y()));
-    }
+    MapPoints(m_pState->Mapping(), points, count);
 }
 
 void CDC::LPtoDP(LPRECT rect) const
@@ -396,11 +405,7 @@ void CDC::DPtoLP(LPPOINT points, int count) const
 {
     bool ok = false;
     const QTransform t = m_pState->Mapping().inverted(&ok);
-    for (int i = 0; ok && points && i < count; ++i) {
-        const QPointF p = t.map(QPointF(points[i].x, points[i].y));
-        points[i].x = static_cast<LONG>(std::lround(p.x()));
-        points[i].y = static_cast<LONG>(std::lround(p.y()));
-    }
+    if (ok) MapPoints(t, points, count);
 }
 
 void CDC::DPtoLP(LPRECT rect) const
