@@ -84,7 +84,7 @@ CString FormatFloatDisplay(double value, int decimals, bool grouping, char decim
 
     std::string integerPart;
     if (d.pointPosition <= 0) {
-        integerPart = "0";
+        integerPart.push_back('0');
     } else {
         integerPart.reserve(static_cast<size_t>(d.pointPosition));
         for (int i = 0; i < d.pointPosition; ++i) integerPart += DigitAt(d, i);
