@@ -3,6 +3,8 @@
 #include <ardeno/platform/codepage.h>
 #include <ardeno/platform/file.h>
 
+#include "platform/core/write_in_pieces.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -335,13 +337,7 @@ LPTSTR CArchive::ReadString(LPTSTR buffer, UINT maxChars)
 void CArchive::WriteString(LPCTSTR text)
 {
     if (!text) AfxThrowInvalidArgException();
-    const size_t length = std::strlen(text);
-    size_t done = 0;
-    while (done < length) {
-        const size_t n = std::min<size_t>(length - done, 1u << 30);
-        Write(text + done, static_cast<UINT>(n));
-        done += n;
-    }
+    ardeno::detail::WriteInPieces(text, std::strlen(text), [this](const char* piece, UINT n) { Write(piece, n); });
 }
 
 void CArchive::WriteCount(ULONGLONG count)

@@ -1,5 +1,7 @@
 #include <ardeno/platform/file.h>
 
+#include "platform/core/write_in_pieces.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -316,14 +318,7 @@ void CStdioFile::Write(const void* buffer, UINT count)
 void CStdioFile::WriteString(LPCTSTR text)
 {
     if (!text) AfxThrowInvalidArgException();
-    const size_t length = std::strlen(text);
-    // Written in pieces so that a string longer than UINT_MAX bytes needs no special case.
-    size_t done = 0;
-    while (done < length) {
-        const size_t n = std::min<size_t>(length - done, 1u << 30);
-        Write(text + done, static_cast<UINT>(n));
-        done += n;
-    }
+    ardeno::detail::WriteInPieces(text, std::strlen(text), [this](const char* piece, UINT n) { Write(piece, n); });
 }
 
 LPTSTR CStdioFile::ReadString(LPTSTR buffer, UINT maxChars)
