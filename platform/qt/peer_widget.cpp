@@ -620,7 +620,6 @@ std::optional<Qt::KeyboardModifiers>& EventModifiers()
 HWND& FocusPeer() { return g_focus; }
 HWND& CapturePeer() { return g_capture; }
 HWND& MousePeer() { return g_mouse; }
-void NoteMouseGlobalPos(const QPoint& pos) { g_mouseGlobal = pos; }
 QPoint LastMouseGlobalPos() { return g_mouseGlobal; }
 
 void MoveFocus(HWND peer)

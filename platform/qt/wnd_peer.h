@@ -112,7 +112,6 @@ COLORREF FromQColor(const QColor& colour);
 HWND& FocusPeer();
 HWND& CapturePeer();
 HWND& MousePeer();
-void NoteMouseGlobalPos(const QPoint& pos);
 QPoint LastMouseGlobalPos();
 // Moves the framework's focus to `peer` (null: nowhere), sending WM_KILLFOCUS / WM_SETFOCUS.
 void MoveFocus(HWND peer);
