@@ -153,6 +153,7 @@ BOOL ReleaseCapture()
     return TRUE;
 }
 
+// The toolkit cannot confine the pointer; a drag keeps its messages through the capture instead.
 BOOL ClipCursor(LPCRECT)
 {
     return TRUE;
