@@ -2,6 +2,7 @@
 // selection marks, font, pictures by cell type, buttons, text and the memo mark.
 #include <ardeno/gridctrl.h>
 
+#include "calc/decimal_text.h"
 #include "view/cell_drawing.h"
 #include "view/view_state.h"
 
@@ -272,11 +273,8 @@ BOOL CGridCtrl::DrawCell(CDC* pDC, int nRow, int nCol, CRect rect, int bEraseBk)
             }
         }
         const long decimals = cell->GetDecimalPoint();
-        if (decimals >= 0 && !text.IsEmpty()) {
-            CString number;
-            number.Format("%.*f", static_cast<int>(std::min(decimals, kMaxShownDecimals)), std::atof(text));
-            text = number;
-        }
+        if (decimals >= 0 && !text.IsEmpty())
+            text = FormatWithDecimals(std::atof(text), std::min(decimals, kMaxShownDecimals));
         if (const UINT lineType = cell->GetLineType()) DrawDiagonalText(pDC, text, rect, whole, lineType);
         else DrawCellText(pDC, text, rect, item.format);
     }
