@@ -17,6 +17,7 @@
 #pragma once
 
 #include "calc/calc_messages.h"
+#include "model/cell_key.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -40,13 +41,6 @@ struct CalcState {
         std::vector<int> items;
         bool spliced = false;
     };
-
-    static std::uint64_t Key(int row, int col)
-    {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32) | static_cast<std::uint32_t>(col);
-    }
-    static int KeyRow(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key >> 32)); }
-    static int KeyCol(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key)); }
 
     bool active = false;
     int stageDepth = 0;

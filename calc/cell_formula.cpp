@@ -10,6 +10,9 @@
 #include <cstdlib>
 
 using ardeno::detail::CalcState;
+using ardeno::detail::CellKeyCol;
+using ardeno::detail::CellKeyRow;
+using ardeno::detail::MakeCellKey;
 
 namespace {
 
@@ -62,7 +65,7 @@ CString CGridCtrl::DoCompile(CString formula)
             value = CCalculater(body).Compute(this);
         } else {
             key = deferred.back();
-            cellValue = TextValue(*this, GetItemText(CalcState::KeyRow(key), CalcState::KeyCol(key)));
+            cellValue = TextValue(*this, GetItemText(CellKeyRow(key), CellKeyCol(key)));
         }
         state.log = nullptr;
         if (state.aborting) {
@@ -86,7 +89,7 @@ double CGridCtrl::CalcCellValue(int nRow, int nCol)
     CalcState& state = *m_pCalc;
     if (!state.active) return GetTextMatrixDouble(nRow, nCol);
 
-    const std::uint64_t key = CalcState::Key(nRow, nCol);
+    const std::uint64_t key = MakeCellKey(nRow, nCol);
     if (const auto found = state.cells.find(key); found != state.cells.end()) {
         // A cell met again while its value is being computed closes a cycle: it reads as 0.
         if (found->second == CalcState::kInProgress) return 0;

@@ -4,17 +4,11 @@
 
 #include <ardeno/cellrange.h>
 
-#include <cstdint>
+#include "model/cell_key.h"
+
 #include <unordered_map>
 
 namespace ardeno::detail {
-
-using CellKey = std::uint64_t;
-
-inline CellKey MakeCellKey(int row, int col)
-{
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32) | static_cast<std::uint32_t>(col);
-}
 
 struct SelectionState {
     CCellID focus;
