@@ -150,10 +150,7 @@ LPARAM KeyParam(const QKeyEvent* e, bool up)
 // The characters of a key press in the code page, one WM_CHAR per byte.
 std::string KeyChars(const QKeyEvent* e)
 {
-    const QString text = e->text();
-    if (text.isEmpty()) return std::string();
-    const QByteArray utf8 = text.toUtf8();
-    return CodePage::FromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    return FromQString(e->text()).Str();
 }
 
 bool InDialog(const QWidget* widget)
