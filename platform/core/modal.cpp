@@ -53,7 +53,10 @@ void ReportUnanswered(const ModalRequest& request, int answer)
 {
     std::string line = "ardeno: unanswered ";
     line += KindName(request.kind);
-    if (request.kind == ModalKind::Dialog) line += " " + std::to_string(request.dialogId);
+    if (request.kind == ModalKind::Dialog) {
+        line += ' ';
+        line += std::to_string(request.dialogId);
+    }
     if (!request.text.IsEmpty()) line += ": " + OneLine(request.text);
     line += answer == IDNO ? " -> IDNO" : " -> IDCANCEL";
     std::fprintf(stderr, "%s\n", line.c_str());
