@@ -1,6 +1,5 @@
 // The peer widgets: Qt events become WM_ messages with the platform's virtual-key codes and flag
 // bits, and the window's pixels live in a surface that only WM_PAINT changes.
-#include <ardeno/platform/codepage.h>
 #include <ardeno/platform/dc.h>
 #include <ardeno/platform/syscolors.h>
 
