@@ -357,6 +357,7 @@ public:
     // ---- Window, geometry, scrolling and sizing ---------------------------------------------------
     // Window creation. The constructor registers the window class "MFCGridCtrl".
     BOOL RegisterWindowClass();
+    using CWnd::Create;
     BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID,
                 DWORD dwStyle = WS_CHILD | WS_BORDER | WS_TABSTOP | WS_VISIBLE);
     BOOL SubclassWindow(HWND hWnd);

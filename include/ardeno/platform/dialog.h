@@ -88,6 +88,7 @@ void MapDialogUnits(RECT& rect);
 class CButton : public CWnd {
 public:
     CButton() = default;
+    using CWnd::Create;
     BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int GetCheck() const;
     void SetCheck(int check);
@@ -96,6 +97,7 @@ public:
 class CEdit : public CWnd {
 public:
     CEdit() = default;
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void GetSel(int& start, int& end) const;
@@ -107,6 +109,7 @@ public:
 class CStatic : public CWnd {
 public:
     CStatic() = default;
+    using CWnd::Create;
     BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 };
 
@@ -147,6 +150,7 @@ public:
     ~CDialog() override;
 
     // Modeless: creates the dialog window (hidden unless the template says WS_VISIBLE).
+    using CWnd::Create;
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     virtual INT_PTR DoModal();
     void EndDialog(int result);
