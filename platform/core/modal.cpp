@@ -35,6 +35,7 @@ const char* KindName(ModalKind kind)
     case ModalKind::Folder: return "folder dialog";
     case ModalKind::Color: return "colour dialog";
     case ModalKind::Print: return "print dialog";
+    case ModalKind::Menu: return "menu";
     }
     return "request";
 }
@@ -58,7 +59,7 @@ void ReportUnanswered(const ModalRequest& request, int answer)
         line += std::to_string(request.dialogId);
     }
     if (!request.text.IsEmpty()) line += ": " + OneLine(request.text);
-    line += answer == IDNO ? " -> IDNO" : " -> IDCANCEL";
+    line += request.kind == ModalKind::Menu ? " -> 0" : answer == IDNO ? " -> IDNO" : " -> IDCANCEL";
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -79,6 +80,7 @@ void SetDefaultModalRunner(ModalHook runner)
 int UnansweredResult(const ModalRequest& request)
 {
     if (request.kind == ModalKind::MessageBox && (request.style & MB_TYPEMASK) == MB_YESNO) return IDNO;
+    if (request.kind == ModalKind::Menu) return 0;
     return IDCANCEL;
 }
 

@@ -6,6 +6,7 @@
 #include <ardeno/platform/wnd.h>
 
 #include "platform/qt/wnd_peer.h"
+#include "platform/qt/menu_exec.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,6 +148,7 @@ int RunReal(ModalRequest& request)
         return IDOK;
     }
     case ModalKind::Print: break;
+    case ModalKind::Menu: return detail::ExecPopupMenu(request);
     }
     return UnansweredResult(request);
 }

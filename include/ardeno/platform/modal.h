@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class CMenu;
 class CWnd;
 
 // Message box styles.
@@ -65,7 +66,10 @@ constexpr UINT OFN_EXPLORER = 0x00080000;
 
 namespace ardeno {
 
-enum class ModalKind { MessageBox, Dialog, FileOpen, FileSave, Folder, Color, Print };
+// A Menu request carries the popup menu's command items in `text`, one per line as
+// "id\ttext", followed by "\tgrayed" and/or "\tchecked" when the item is so (the items of
+// submenus follow in order; separators are left out). The answer is the chosen id, 0 for none.
+enum class ModalKind { MessageBox, Dialog, FileOpen, FileSave, Folder, Color, Print, Menu };
 
 struct ModalRequest {
     ModalKind kind = ModalKind::MessageBox;
@@ -76,6 +80,8 @@ struct ModalRequest {
     CWnd* dialog = nullptr;  // the dialog object of a Dialog request
     CString path;            // output: chosen file or folder
     COLORREF color = 0;      // input and output of a Color request
+    CMenu* menu = nullptr;   // the popup menu of a Menu request
+    POINT point = {0, 0};    // where a Menu request opens, in screen coordinates
 };
 
 using ModalHook = std::function<int(ModalRequest&)>;
@@ -84,7 +90,7 @@ void SetModalHook(ModalHook hook);
 void SetDefaultModalRunner(ModalHook runner);
 int RunModal(ModalRequest& request);
 
-// The answer given when nobody answers: IDNO for a yes/no box, IDCANCEL otherwise.
+// The answer given when nobody answers: IDNO for a yes/no box, 0 for a menu, IDCANCEL otherwise.
 int UnansweredResult(const ModalRequest& request);
 
 } // namespace ardeno
