@@ -13,11 +13,13 @@
 #include <ardeno/history.h>
 #include <ardeno/platform/afx.h>
 #include <ardeno/platform/cmdui.h>
+#include <ardeno/platform/controls.h>
 #include <ardeno/platform/datasource.h>
 #include <ardeno/platform/dc.h>
 #include <ardeno/platform/dialog.h>
 #include <ardeno/platform/gdi.h>
 #include <ardeno/platform/imagelist.h>
+#include <ardeno/platform/menu.h>
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 #include <ardeno/translate.h>

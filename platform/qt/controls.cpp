@@ -2,6 +2,7 @@
 // text, check state and selection answer the platform's messages.
 #include <ardeno/platform/dialog.h>
 
+#include "platform/qt/common_controls.h"
 #include "platform/qt/gdi_data.h"
 #include "platform/qt/wnd_peer.h"
 
@@ -19,14 +20,6 @@
 using namespace ardeno::detail;
 
 namespace {
-
-void NotifyParent(HWND peer, WORD code)
-{
-    HWND p = LivePeer(peer);
-    if (!p || !p->wnd) return;
-    CWnd* parent = p->wnd->GetParent();
-    if (parent) parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(p->id), code), reinterpret_cast<LPARAM>(p));
-}
 
 // The radio buttons of the group `peer` belongs to: siblings from the previous WS_GROUP on.
 std::vector<HWND> RadioGroup(HWND peer)
@@ -54,6 +47,14 @@ std::vector<HWND> RadioGroup(HWND peer)
 
 namespace ardeno::detail {
 
+void NotifyParentCommand(HWND peer, WORD code)
+{
+    HWND p = LivePeer(peer);
+    if (!p || !p->wnd) return;
+    CWnd* parent = p->wnd->GetParent();
+    if (parent) parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(p->id), code), reinterpret_cast<LPARAM>(p));
+}
+
 void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const CString& text)
 {
     QWidget* inner = nullptr;
@@ -62,7 +63,7 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
         if (style & ES_MULTILINE) {
             auto* edit = new QPlainTextEdit(caption);
             edit->setReadOnly(style & ES_READONLY);
-            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [peer] { NotifyParent(peer, static_cast<WORD>(EN_CHANGE)); });
+            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [peer] { NotifyParentCommand(peer, static_cast<WORD>(EN_CHANGE)); });
             inner = edit;
         } else {
             auto* edit = new QLineEdit(caption);
@@ -70,7 +71,7 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
             if (style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
             edit->setAlignment((style & ES_RIGHT) ? Qt::AlignRight : (style & ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
             edit->setFrame(false);
-            QObject::connect(edit, &QLineEdit::textEdited, edit, [peer] { NotifyParent(peer, static_cast<WORD>(EN_CHANGE)); });
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [peer] { NotifyParentCommand(peer, static_cast<WORD>(EN_CHANGE)); });
             inner = edit;
         }
     } else if (!std::strcmp(className, "BUTTON")) {
@@ -102,7 +103,7 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
                         if (auto* radio = qobject_cast<QRadioButton*>(member->inner.data())) radio->setChecked(member == peer);
                     button->setChecked(true);
                 }
-                NotifyParent(peer, static_cast<WORD>(BN_CLICKED));
+                NotifyParentCommand(peer, static_cast<WORD>(BN_CLICKED));
             });
             inner = button;
         }
@@ -111,7 +112,12 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
         label->setAlignment((style & SS_RIGHT) ? Qt::AlignRight : (style & SS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
         inner = label;
     }
+    if (!inner) inner = CreateCommonControl(peer, className, style, caption);
     if (!inner) return;
+    if (IsCommonControlClass(className)) {
+        AttachInner(peer, inner);
+        return;
+    }
     inner->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : (qobject_cast<QLineEdit*>(inner) ? Qt::ClickFocus : Qt::NoFocus));
     AttachInner(peer, inner);
 }
@@ -120,6 +126,7 @@ bool ControlDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESU
 {
     QWidget* inner = peer->inner;
     if (!inner) return false;
+    if (CommonControlDefault(peer, message, wParam, lParam, result)) return true;
     auto* line = qobject_cast<QLineEdit*>(inner);
     auto* plain = qobject_cast<QPlainTextEdit*>(inner);
     auto* button = qobject_cast<QAbstractButton*>(inner);

@@ -194,3 +194,14 @@ BOOL CImageList::DrawEx(CDC* dc, int index, POINT point, SIZE size, COLORREF, CO
     p->setOpacity(1.0);
     return TRUE;
 }
+
+namespace ardeno::detail {
+
+QImage ImageListImage(HIMAGELIST list, int index)
+{
+    const auto* data = static_cast<const ImageListData*>(list);
+    if (!data || index < 0 || static_cast<size_t>(index) >= data->images.size()) return QImage();
+    return data->images[static_cast<size_t>(index)];
+}
+
+} // namespace ardeno::detail

@@ -6,6 +6,7 @@
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 
+#include "platform/qt/common_controls.h"
 #include "platform/qt/wnd_peer.h"
 
 #include <QApplication>
@@ -197,7 +198,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     if (className && *className) {
         known = GetClassInfo(nullptr, className, &cls);
         const bool builtIn = !std::strcmp(className, "EDIT") || !std::strcmp(className, "BUTTON") ||
-                             !std::strcmp(className, "STATIC") || !std::strcmp(className, "SCROLLBAR");
+                             !std::strcmp(className, "STATIC") || !std::strcmp(className, "SCROLLBAR") ||
+                             IsCommonControlClass(className);
         if (!known && !builtIn) return FALSE;
     }
     if ((style & WS_CHILD) && !Peer(parent)) return FALSE;
