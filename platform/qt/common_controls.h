@@ -12,7 +12,7 @@ class QWidget;
 
 namespace ardeno::detail {
 
-// "COMBOBOX", "ComboBoxEx32", "msctls_trackbar32".
+// "COMBOBOX", "ComboBoxEx32", "msctls_trackbar32", "SysDateTimePick32".
 bool IsCommonControlClass(const char* className);
 // The native widget of that class, or null for another class.
 QWidget* CreateCommonControl(HWND peer, const char* className, DWORD style, const QString& caption);
@@ -23,6 +23,8 @@ QWidget* CreateComboBox(HWND peer, DWORD style, bool extended);
 bool ComboBoxDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 QWidget* CreateSlider(HWND peer, DWORD style);
 bool SliderDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+QWidget* CreateDateTimePicker(HWND peer, DWORD style);
+bool DateTimeDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 // WM_COMMAND from the control to its parent with the control's id and `code`.
 void NotifyParentCommand(HWND peer, WORD code);

@@ -6,6 +6,7 @@
 #include "platform/qt/wnd_peer.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,12 @@ public:
         commands.push_back({LOWORD(wParam), HIWORD(wParam)});
         return CWnd::OnCommand(wParam, lParam);
     }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        const auto* change = reinterpret_cast<const NMDATETIMECHANGE*>(lParam);
+        if (change->nmhdr.code == DTN_DATETIMECHANGE) changes.push_back(*change);
+        return CWnd::OnNotify(wParam, lParam, pResult);
+    }
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override { scrolls.push_back({code, pos, bar, false}); }
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override { scrolls.push_back({code, pos, bar, true}); }
     std::vector<UINT> Codes(UINT id) const
@@ -43,6 +50,7 @@ public:
     };
     std::vector<std::pair<UINT, UINT>> commands;
     std::vector<Scroll> scrolls;
+    std::vector<NMDATETIMECHANGE> changes;
 };
 
 class Controls : public ::testing::Test {
@@ -269,6 +277,53 @@ TEST_F(Controls, SliderClampsAndReportsTheUsersMoves)
     EXPECT_EQ(host.scrolls[host.scrolls.size() - 2].code, TB_THUMBPOSITION);
     EXPECT_EQ(host.scrolls.back().code, TB_ENDTRACK);
     EXPECT_EQ(vertical.GetPos(), 42);
+}
+
+TEST_F(Controls, DateTimeKeepsValidTimesAndReportsTheUsersChanges)
+{
+    CDateTimeCtrl picker;
+    CDateTimeCtrl plain;
+    ASSERT_TRUE(picker.Create(WS_CHILD | WS_VISIBLE | DTS_SHOWNONE, CRect(5, 100, 150, 120), &host, 401));
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(5, 130, 150, 150), &host, 402));
+    struct Case {
+        SYSTEMTIME set;
+        BOOL accepted;
+    };
+    const Case cases[] = {
+        {{2024, 2, 0, 29, 13, 45, 30, 250}, TRUE},  // leap day
+        {{2023, 2, 0, 29, 0, 0, 0, 0}, FALSE},      // no such day
+        {{2024, 13, 0, 1, 0, 0, 0, 0}, FALSE},
+        {{2024, 1, 0, 1, 24, 0, 0, 0}, FALSE},      // no such hour
+    };
+    for (const Case& c : cases) EXPECT_EQ(picker.SetTime(c.set), c.accepted) << c.set.wMonth << "/" << c.set.wDay;
+    SYSTEMTIME got{};
+    ASSERT_EQ(picker.GetTime(got), GDT_VALID);
+    EXPECT_EQ(got.wYear, 2024);
+    EXPECT_EQ(got.wMonth, 2);
+    EXPECT_EQ(got.wDay, 29);
+    EXPECT_EQ(got.wDayOfWeek, 4); // a Thursday
+    EXPECT_EQ(got.wHour, 13);
+    EXPECT_EQ(got.wMinute, 45);
+    EXPECT_EQ(got.wSecond, 30);
+    EXPECT_TRUE(host.changes.empty());
+
+    EXPECT_TRUE(picker.SetTime(nullptr));
+    SYSTEMTIME untouched{1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(picker.GetTime(untouched), GDT_NONE);
+    EXPECT_EQ(untouched.wYear, 1);
+    EXPECT_FALSE(plain.SetTime(nullptr)); // "no date" needs DTS_SHOWNONE
+    EXPECT_EQ(plain.GetTime(got), GDT_VALID);
+
+    // The user edits the date: the parent hears of it with the new value.
+    auto* native = qobject_cast<QDateTimeEdit*>(picker.GetSafeHwnd()->inner.data());
+    native->setDate(QDate(2025, 7, 4));
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_EQ(host.changes[0].nmhdr.idFrom, 401u);
+    EXPECT_EQ(host.changes[0].nmhdr.hwndFrom, picker.GetSafeHwnd());
+    EXPECT_EQ(host.changes[0].dwFlags, GDT_VALID);
+    EXPECT_EQ(host.changes[0].st.wYear, 2025);
+    EXPECT_EQ(host.changes[0].st.wDay, 4);
+    EXPECT_EQ(picker.GetTime(got), GDT_VALID);
 }
 
 } // namespace

@@ -178,3 +178,48 @@ public:
     int SetPageSize(int size);
     int SetLineSize(int size);
 };
+
+// ---- Date and time picker ---------------------------------------------------------------------
+struct SYSTEMTIME {
+    WORD wYear;
+    WORD wMonth;
+    WORD wDayOfWeek; // 0 = Sunday; filled in on reading, ignored on writing
+    WORD wDay;
+    WORD wHour;
+    WORD wMinute;
+    WORD wSecond;
+    WORD wMilliseconds;
+};
+using LPSYSTEMTIME = SYSTEMTIME*;
+
+constexpr DWORD DTS_SHORTDATEFORMAT = 0x0000;
+constexpr DWORD DTS_UPDOWN = 0x0001;
+constexpr DWORD DTS_SHOWNONE = 0x0002;
+constexpr DWORD DTS_LONGDATEFORMAT = 0x0004;
+constexpr DWORD DTS_TIMEFORMAT = 0x0009;
+
+constexpr UINT DTM_GETSYSTEMTIME = 0x1001;
+constexpr UINT DTM_SETSYSTEMTIME = 0x1002;
+constexpr DWORD GDT_ERROR = 0xFFFFFFFF;
+constexpr DWORD GDT_VALID = 0;
+constexpr DWORD GDT_NONE = 1;
+constexpr UINT DTN_DATETIMECHANGE = 0U - 759U;
+
+struct NMDATETIMECHANGE {
+    NMHDR nmhdr;
+    DWORD dwFlags; // GDT_VALID or GDT_NONE
+    SYSTEMTIME st;
+};
+
+// Tells its parent of every change the user makes with WM_NOTIFY DTN_DATETIMECHANGE.
+class CDateTimeCtrl : public CWnd {
+public:
+    CDateTimeCtrl() = default;
+    using CWnd::Create;
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // A null time shows "no date" (DTS_SHOWNONE only); an impossible date is refused.
+    BOOL SetTime(const SYSTEMTIME* time);
+    BOOL SetTime(const SYSTEMTIME& time) { return SetTime(&time); }
+    // GDT_VALID, GDT_NONE (`time` untouched) or GDT_ERROR.
+    DWORD GetTime(SYSTEMTIME& time) const;
+};
