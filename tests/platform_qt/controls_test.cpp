@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QPushButton>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -324,6 +325,41 @@ TEST_F(Controls, DateTimeKeepsValidTimesAndReportsTheUsersChanges)
     EXPECT_EQ(host.changes[0].st.wYear, 2025);
     EXPECT_EQ(host.changes[0].st.wDay, 4);
     EXPECT_EQ(picker.GetTime(got), GDT_VALID);
+}
+
+TEST_F(Controls, BitmapButtonShowsItsFacesAndFitsTheUpFace)
+{
+    CBitmapButton before;
+    ASSERT_TRUE(before.LoadBitmaps(17126)); // loaded before the window exists
+    ASSERT_TRUE(before.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(5, 5, 100, 60), &host, 501));
+    auto* native = qobject_cast<QPushButton*>(before.GetSafeHwnd()->inner.data());
+    ASSERT_NE(native, nullptr);
+    EXPECT_FALSE(native->icon().isNull());
+    EXPECT_TRUE(native->text().isEmpty());
+
+    BITMAP up{};
+    ASSERT_TRUE(before.m_bitmap.GetBitmap(&up));
+    before.SizeToContent();
+    CRect rect;
+    before.GetClientRect(&rect);
+    EXPECT_EQ(rect.Width(), up.bmWidth);
+    EXPECT_EQ(rect.Height(), up.bmHeight);
+
+    CBitmapButton after;
+    ASSERT_TRUE(after.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(5, 70, 100, 120), &host, 502));
+    EXPECT_TRUE(after.LoadBitmaps(17127, 17128, 0, 17140 /* missing: left out */));
+    EXPECT_NE(after.m_bitmapSel.GetSafeHandle(), nullptr);
+    EXPECT_EQ(after.m_bitmapDisabled.GetSafeHandle(), nullptr);
+    auto* second = qobject_cast<QPushButton*>(after.GetSafeHwnd()->inner.data());
+    const qint64 upKey = second->icon().cacheKey();
+    second->setDown(true);
+    emit second->pressed();
+    EXPECT_NE(second->icon().cacheKey(), upKey); // the pressed face
+    emit second->released();
+    EXPECT_EQ(second->icon().cacheKey(), upKey);
+
+    CBitmapButton missing;
+    EXPECT_FALSE(missing.LoadBitmaps(17140));
 }
 
 } // namespace

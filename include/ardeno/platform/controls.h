@@ -223,3 +223,27 @@ public:
     // GDT_VALID, GDT_NONE (`time` untouched) or GDT_ERROR.
     DWORD GetTime(SYSTEMTIME& time) const;
 };
+
+// ---- Bitmap button -----------------------------------------------------------------------------
+// A push button showing pictures instead of text: the up face, and optionally the faces while
+// pressed, while focused and while disabled (the up face stands in for a missing one).
+class CBitmapButton : public CButton {
+public:
+    CBitmapButton() = default;
+    // From the library's bitmap resources; FALSE when the up face cannot be loaded (a missing
+    // optional face is left out).
+    BOOL LoadBitmaps(UINT up, UINT down = 0, UINT focus = 0, UINT disabled = 0);
+    // Sizes the button to its up face.
+    void SizeToContent();
+
+    CBitmap m_bitmap;
+    CBitmap m_bitmapSel;
+    CBitmap m_bitmapFocus;
+    CBitmap m_bitmapDisabled;
+
+    int OnCreate(LPCREATESTRUCT createStruct) override;
+
+private:
+    // Hands the faces to the native button (again after the window is made).
+    void ApplyFaces();
+};
