@@ -282,7 +282,8 @@ BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR idOrMenu, LPCTSTR tex
         if (position < at) at = position;
     } else {
         at = 0;
-        while (at < menu->items.size() && menu->items[at].id != position) ++at;
+        while (at < menu->items.size() && !(menu->items[at].id == position && !(menu->items[at].flags & (MF_POPUP | MF_SEPARATOR)))) ++at;
+        if (at == menu->items.size()) return FALSE; // no item with that command
     }
     MenuItem item;
     if (!MakeItem(menu, flags, idOrMenu, text, item)) return FALSE;

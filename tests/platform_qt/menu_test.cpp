@@ -77,6 +77,16 @@ TEST_F(Menus, ItemsAnswerByPositionAndByCommandIncludingSubmenus)
     EXPECT_EQ(menu.GetMenuState(kNarrow, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
     EXPECT_EQ(menu.CheckMenuItem(999, MF_CHECKED), 0xFFFFFFFFu);
 
+    // Inserting before a command or a position; an unknown command inserts nothing.
+    EXPECT_TRUE(menu.InsertMenu(kPaste, MF_BYCOMMAND | MF_STRING, 205, "before paste"));
+    EXPECT_TRUE(menu.InsertMenu(99, MF_BYPOSITION | MF_SEPARATOR));
+    EXPECT_FALSE(menu.InsertMenu(999, MF_BYCOMMAND | MF_STRING, 206, "lost"));
+    EXPECT_EQ(menu.GetMenuItemID(1), 205u);
+    EXPECT_EQ(menu.GetMenuItemCount(), 6);
+    EXPECT_EQ(menu.GetMenuItemID(5), 0u);
+    EXPECT_TRUE(menu.DeleteMenu(205, MF_BYCOMMAND));
+    EXPECT_TRUE(menu.DeleteMenu(4, MF_BYPOSITION));
+
     EXPECT_TRUE(menu.DeleteMenu(kNarrow, MF_BYCOMMAND));
     EXPECT_EQ(sub.GetMenuItemCount(), 1);
     EXPECT_TRUE(menu.DeleteMenu(0, MF_BYPOSITION));
