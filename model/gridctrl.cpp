@@ -116,10 +116,7 @@ BOOL CGridCtrl::SetRowCount(int nRows, BOOL bClearMerge)
     }
 
     if (bClearMerge) ClearMergeCell();
-    if (CanRedraw()) {
-        RecalcScrollBars();
-        RepaintWindow();
-    }
+    RefreshAfterResize();
     return TRUE;
 }
 
@@ -153,10 +150,7 @@ BOOL CGridCtrl::SetColumnCount(int nCols, BOOL bClearMerge)
     }
 
     if (bClearMerge) ClearMergeCell();
-    if (CanRedraw()) {
-        RecalcScrollBars();
-        RepaintWindow();
-    }
+    RefreshAfterResize();
     return TRUE;
 }
 

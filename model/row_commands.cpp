@@ -16,10 +16,7 @@ void CGridCtrl::OnInsertRow()
     SetHistoryEnd();
     SetRowHeight(at.row, height);
     SetFocusCell(at.row, at.col);
-    if (CanRedraw()) {
-        RecalcScrollBars();
-        RepaintWindow();
-    }
+    RefreshAfterResize();
     NotifyParent(at.row, at.col, 1124);
 }
 
@@ -34,10 +31,7 @@ void CGridCtrl::OnInsertCol()
     SetHistoryEnd();
     SetColumnWidth(at.col, width);
     SetFocusCell(at.row, at.col);
-    if (CanRedraw()) {
-        RecalcScrollBars();
-        RepaintWindow();
-    }
+    RefreshAfterResize();
     NotifyParent(at.row, at.col, 1125);
 }
 
@@ -81,10 +75,7 @@ void CGridCtrl::OnDeleteRow()
         DeleteRowWithHistory(at.row, at);
     }
     if ((!hasRows || range.GetMinRow() == range.GetMaxRow()) && IsValid(at)) SetFocusCell(at.row, at.col);
-    if (CanRedraw()) {
-        RecalcScrollBars();
-        RepaintWindow();
-    }
+    RefreshAfterResize();
 }
 
 void CGridCtrl::OnDeleteCol()
@@ -100,8 +91,5 @@ void CGridCtrl::OnDeleteCol()
         DeleteColumnWithHistory(at.col, at);
     }
     if ((!hasCols || range.GetMinCol() == range.GetMaxCol()) && IsValid(at)) SetFocusCell(at.row, at.col);
-    if (CanRedraw()) {
-        RecalcScrollBars();
-        RepaintWindow();
-    }
+    RefreshAfterResize();
 }

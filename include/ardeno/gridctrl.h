@@ -603,6 +603,13 @@ protected:
     bool CanRedraw() const { return GetSafeHwnd() != nullptr && m_bAllowDraw; }
     void RepaintWindow();
     void RecalcScrollBars();
+    // After the counts or sizes changed: new scroll bars and a full repaint, when drawing is possible.
+    void RefreshAfterResize()
+    {
+        if (!CanRedraw()) return;
+        RecalcScrollBars();
+        RepaintWindow();
+    }
     void RedrawCellIfVisible(int nRow, int nCol);
     void NotifyParent(int nRow, int nCol, int nCode);
     // The title tip and the help tooltip of the window (made by the tips subsystem).
