@@ -433,6 +433,11 @@ public:
     // notify-the-owner switch, that window's owner (or parent) as well.
     long SendMessageToParent(int nRow, int nCol, int nCode);
 
+    // ---- In-place editing -------------------------------------------------------------------------
+    // Opens the editor for the cell's type, or makes the direct change for types without one.
+    // nChar is the key or character that started the edit (VK_LBUTTON for the mouse, 0 for none).
+    virtual void OnEditCell(int nRow, int nCol, UINT nChar, int bFlags);
+
     // ---- Message filtering ------------------------------------------------------------------------
     // With return pass on, a key-down of Enter becomes Tab (return-pass-right on) or the down
     // arrow before it is dispatched.
