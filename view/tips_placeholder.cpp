@@ -7,3 +7,7 @@ void CGridCtrl::CreateTitleTipWindow() {}
 void CGridCtrl::CreateHelpToolTip() {}
 
 void CGridCtrl::HideTitleTip() {}
+
+void CGridCtrl::ShowTitleTip(const CRect&, const CString&, const CRect&, const LOGFONT*) {}
+
+void CGridCtrl::OfferMemoTip(const CString&) {}

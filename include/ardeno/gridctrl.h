@@ -621,6 +621,12 @@ protected:
     void CreateTitleTipWindow();
     void CreateHelpToolTip();
     void HideTitleTip();
+    // Offered by the mouse handling: shows the title tip over a cell's text rectangle (client
+    // coordinates) when the text does not fit; the pointer may roam the hover rectangle.
+    void ShowTitleTip(const CRect& textRect, const CString& text, const CRect& hoverRect, const LOGFONT* font);
+    // The memo of the cell under the pointer for the help tooltip (empty: none); a non-empty memo
+    // shows after the help tooltip's delay.
+    void OfferMemoTip(const CString& memo);
 
     // Cell table helpers.
     void DeleteCellAt(int nRow, int nCol);
