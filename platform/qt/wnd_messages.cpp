@@ -18,11 +18,6 @@ using namespace ardeno::detail;
 
 namespace {
 
-HWND Peer(const CWnd* wnd)
-{
-    return wnd ? LivePeer(wnd->m_hWnd) : nullptr;
-}
-
 CPoint PointFrom(LPARAM lParam)
 {
     return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -101,7 +96,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND peer = Peer(this);
+    HWND peer = PeerOfWnd(this);
     if (!peer) return 0;
     LRESULT result = 0;
     if (peer->inner && ControlDefault(peer, message, wParam, lParam, &result)) return result;
@@ -208,7 +203,7 @@ BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
 
 int CWnd::SetWindowRgn(HRGN region, BOOL redraw)
 {
-    HWND peer = Peer(this);
+    HWND peer = PeerOfWnd(this);
     if (!peer) return 0;
     if (RegionData* data = RegionOf(region)) peer->widget->setMask(data->region);
     else peer->widget->clearMask();

@@ -84,6 +84,11 @@ public:
 HWND PeerOf(const QWidget* widget);
 // The live peer behind a handle, or null (handles of destroyed windows are refused).
 HWND LivePeer(HWND hWnd);
+// The live peer of a window object, or null.
+inline HWND PeerOfWnd(const CWnd* wnd)
+{
+    return wnd ? LivePeer(wnd->m_hWnd) : nullptr;
+}
 
 // Delivers a message to the window's WindowProc, recording it for CWnd::Default().
 LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, bool* defaultCalled = nullptr);
