@@ -3,6 +3,7 @@
 // break reads back as several fields or lines).
 #include <ardeno/gridctrl.h>
 #include <ardeno/platform/file.h>
+#include <ardeno/platform/file_replacement.h>
 #include <ardeno/platform/modal.h>
 
 #include "persistence/gri_text.h"
@@ -42,9 +43,15 @@ CString AskGriPath(ardeno::ModalKind kind)
 
 BOOL CGridCtrl::Save(const char* path)
 {
+    // The previous file stays whole until the new one is complete.
+    ardeno::FileReplacement replacement(path);
     CStdioFile file;
     CFileException error;
-    if (!path || !file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
+    if (!replacement.IsReady()) {
+        CFileException(CFileException::ErrnoToException(replacement.Error()), replacement.Error(), path).ReportError();
+        return FALSE;
+    }
+    if (!file.Open(replacement.TempPath(), CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
         error.ReportError();
         return FALSE;
     }
@@ -61,6 +68,7 @@ BOOL CGridCtrl::Save(const char* path)
             file.Write(line.data(), static_cast<UINT>(line.size()));
         }
         file.Close();
+        if (!replacement.Commit()) throw CFileException(CFileException::ErrnoToException(replacement.Error()), replacement.Error(), path);
     } catch (const CFileException&) {
         file.Abort();
         AfxMessageBox(Translate(ardeno::kTextDomain, "Unable to save grid list"));

@@ -65,13 +65,6 @@ const char* SubstituteFontFace(const char* utf8Face)
     return utf8Face;
 }
 
-bool SaveBitmapPng(CBitmap& bitmap, const char* path)
-{
-    BitmapData* data = BitmapOf(bitmap.GetSafeHandle());
-    if (!data || !path || data->surface->image.isNull()) return false;
-    return data->surface->image.save(detail::ToQString(path), "PNG");
-}
-
 } // namespace ardeno
 
 namespace ardeno::detail {

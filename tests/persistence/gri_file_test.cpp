@@ -2,6 +2,7 @@
 #include <ardeno/platform/modal.h>
 
 #include "persistence/gri_text.h"
+#include "core/write_failure.h"
 #include "temp_file.h"
 #include "utf8_mode.h"
 
@@ -164,6 +165,24 @@ TEST(GriFile, FileErrorsAreReportedAndKeepTheGrid)
         ASSERT_EQ(modal.requests.size(), 1u);
         EXPECT_EQ(modal.requests[0].text, "Unable to save grid list");
     }
+}
+
+TEST(GriFile, AFailedSaveKeepsThePreviousFileWhole)
+{
+    const std::string path = ScratchPath("previous.gri");
+    WriteBytes(path, "previous,file\r\n");
+    CGridCtrl grid;
+    Fill(grid, {{std::string(4000, 'a'), "b"}, {"c", "d"}});
+    ModalRecorder modal;
+    {
+        WriteFailureAbove limit(1000);
+        EXPECT_FALSE(grid.Save(path.c_str()));
+    }
+    ASSERT_EQ(modal.requests.size(), 1u);
+    EXPECT_EQ(modal.requests[0].text, "Unable to save grid list");
+    EXPECT_EQ(ReadBytes(path), "previous,file\r\n");
+    EXPECT_TRUE(grid.Save(path.c_str()));
+    EXPECT_EQ(ReadBytes(path), std::string(4000, 'a') + ",b\r\nc,d\r\n");
 }
 
 TEST(GriFile, ShortLinesUnderAWideFirstLineCannotAskForUnboundedCells)

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QImage>
 
+#include "core/write_failure.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -207,6 +209,14 @@ TEST(Bitmaps, CopiesBetweenContextsAndPngOutput)
     EXPECT_EQ(image.pixelColor(5, 5), QColor(0, 0, 255));
     CBitmap empty;
     EXPECT_FALSE(ardeno::SaveBitmapPng(empty, path.c_str()));
+
+    // A write that cannot complete says so and leaves the previous picture whole.
+    EXPECT_FALSE(ardeno::SaveBitmapPng(b, "/dev/full"));
+    {
+        WriteFailureAbove limit(16);
+        EXPECT_FALSE(ardeno::SaveBitmapPng(b, path.c_str()));
+    }
+    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
 }
 
 } // namespace
