@@ -48,6 +48,7 @@ bool GriLineReader::Next(std::string& line)
         }
         line.append(start, end_ - begin_);
         begin_ = end_;
+        if (line.size() > kMaxGriLineBytes) throw CFileException(CFileException::invalidFile, -1, file_.GetFilePath());
     }
 }
 

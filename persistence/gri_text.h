@@ -17,8 +17,12 @@ namespace ardeno::detail {
 // an empty field, "\n" gives one empty field and "a," (no line feed) gives a alone.
 void SplitGriFields(std::string_view line, std::vector<std::string_view>& fields);
 
+// Longest line a grid text file may have: a stream that never ends a line (a pipe, a device)
+// must not be kept whole.
+inline constexpr size_t kMaxGriLineBytes = size_t{64} << 20;
+
 // Reads a file (opened in text mode, so "\r\n" arrives as "\n") in blocks. Memory follows the
-// bytes read: a line is only as long as the file makes it.
+// bytes read, up to kMaxGriLineBytes a line (longer lines throw CFileException).
 class GriLineReader {
 public:
     explicit GriLineReader(CFile& file) : file_(file) {}

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace gridtool {
 
@@ -37,9 +38,37 @@ public:
 
 bool Readable(const std::string& path, std::string& reason)
 {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        reason = "is a folder, not a grid file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         reason = "cannot open the file";
+        return false;
+    }
+    return true;
+}
+
+// The whole text of a file, up to kMaxXmlBytes: a stream that never ends (a device, a pipe)
+// must not be kept whole.
+constexpr size_t kMaxXmlBytes = size_t{256} << 20;
+
+bool ReadBounded(const std::string& path, std::string& text, std::string& reason)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> block(1 << 16);
+    text.clear();
+    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0) {
+        text.append(block.data(), static_cast<size_t>(file.gcount()));
+        if (text.size() > kMaxXmlBytes) {
+            reason = "larger than 256 MiB, too large for an XML grid text";
+            return false;
+        }
+    }
+    if (file.bad()) {
+        reason = "cannot read the file";
         return false;
     }
     return true;
@@ -77,8 +106,8 @@ bool LoadGrid(CGridCtrl& grid, const std::string& path, GridFormat format, std::
         }
         return true;
     case GridFormat::Xml: {
-        std::ifstream file(path, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string text;
+        if (!ReadBounded(path, text, reason)) return false;
         // The grid takes any text; only one with the grid's elements is a grid's XML.
         CXmlDocument document;
         document.Parse(CString(text.c_str()));

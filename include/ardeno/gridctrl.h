@@ -740,6 +740,9 @@ protected:
     void GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeeded);
     void MoveRowsToOrder(int nLow, const std::vector<int>& order);
 
+    // Persistence helpers.
+    void LoadGriRows(CFile& file, const char* path, unsigned long long densityLimit);
+
     // Subsystem state.
     std::unique_ptr<ardeno::detail::SelectionState> m_pSelection;
     std::unique_ptr<ardeno::detail::HistoryState> m_pHistory;

@@ -2,11 +2,16 @@
 #include <ardeno/platform/modal.h>
 
 #include "persistence/gri_text.h"
+#include "core/memory_limit.h"
 #include "core/write_failure.h"
 #include "temp_file.h"
 #include "utf8_mode.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
 
 #include <string>
 #include <vector>
@@ -203,6 +208,48 @@ TEST(GriFile, ShortLinesUnderAWideFirstLineCannotAskForUnboundedCells)
     EXPECT_GT(grid.GetRowCount(), 100);
     EXPECT_LE(static_cast<long long>(grid.GetRowCount()) * grid.GetColumnCount(), 1LL << 20);
     EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), "x");
+}
+
+TEST(GriFile, StreamsLoadOnceAndAnEndlessLineIsRefused)
+{
+    // A pipe is read once from start to end: it cannot be rewound.
+    const std::string fifo = ScratchPath("stream.gri");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { WriteBytes(fifo, "h1,h2\r\nr1,v1\r\nr2,v2\r\n"); });
+    CGridCtrl grid;
+    EXPECT_TRUE(grid.Load(fifo.c_str()));
+    writer.join();
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(grid.GetItemText(2, 1), "v2");
+
+    // A device that never ends a line: the load ends with its message and keeps the columns.
+    ModalRecorder modal;
+    EXPECT_FALSE(grid.Load("/dev/zero"));
+    ASSERT_EQ(modal.requests.size(), 1u);
+    EXPECT_EQ(modal.requests[0].text, "Unable to load grid data");
+}
+
+TEST(GriFile, AGridThatWouldNotFitInMemoryIsRefusedBeforeTheOldOneGoes)
+{
+    // A 4 MB file of a wide first line over many short lines asks for millions of cells.
+    std::string bytes(1000, ',');
+    bytes += "\r\n";
+    for (int i = 0; i < 66000; ++i) bytes += "x,y,z,w,v,u,t,s,r,q,p,o,o,n,m,l,k,j,i,h,g,f,e,d,c,b,a,a,b,c,d,e,f,g,h,i,j,k,l,m,n\r\n";
+    const std::string path = ScratchPath("wide_and_many.gri");
+    WriteBytes(path, bytes);
+
+    CGridCtrl grid;
+    Fill(grid, {{"keep", "me"}});
+    ModalRecorder modal;
+    {
+        MemoryLimitAbove limit(256u << 20);
+        EXPECT_FALSE(grid.Load(path.c_str()));
+    }
+    ASSERT_EQ(modal.requests.size(), 1u);
+    EXPECT_EQ(modal.requests[0].text, "Unable to load grid data");
+    EXPECT_EQ(grid.GetColumnCount(), 2);
+    EXPECT_EQ(grid.GetItemText(0, 1), "me");
 }
 
 TEST(GriFile, MenuCommandsAskForAPathThroughTheModalRunner)
