@@ -1,5 +1,7 @@
 #include <ardeno/gridctrl.h>
 
+#include "editing/row_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -192,6 +194,72 @@ TEST(Sort, HeaderClicksInListModeAlternate)
     grid.OnFixedRowClick(corner);
     EXPECT_EQ(grid.GetMouseMode(), 1);
     EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(1, 1, 3, 2));
+}
+
+} // namespace
+
+namespace {
+
+// An adversary that answers comparisons so as to make any quicksort do the most work, fixing a
+// key's value only when it must (the classic "gas" construction): the order it settles on is the
+// worst input for this partition.
+class QuicksortAdversary {
+public:
+    explicit QuicksortAdversary(int n) : value_(static_cast<size_t>(n), n), gas_(n) {}
+
+    int Compare(int a, int b)
+    {
+        ++comparisons;
+        if (Gas(a) && Gas(b)) Freeze(a == candidate_ ? a : b);
+        if (Gas(a)) candidate_ = a;
+        else if (Gas(b)) candidate_ = b;
+        return value_[static_cast<size_t>(a)] - value_[static_cast<size_t>(b)];
+    }
+
+    long long comparisons = 0;
+
+private:
+    bool Gas(int key) const { return value_[static_cast<size_t>(key)] == gas_; }
+    void Freeze(int key) { value_[static_cast<size_t>(key)] = solid_++; }
+
+    std::vector<int> value_;
+    int gas_;
+    int solid_ = 0;
+    int candidate_ = -1;
+};
+
+TEST(Sort, ACraftedOrderCostsNoMoreThanNLogN)
+{
+    const int n = 64000;
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
+    QuicksortAdversary adversary(n);
+    ardeno::detail::SortKeyOrder(order, 0, n - 1, true, [&](int a, int b) { return adversary.Compare(a, b); });
+    // Quadratic work would be about n * n / 4 = 10^9 comparisons.
+    EXPECT_LT(adversary.comparisons, 40LL * n * 16);
+    // And the result is sorted by the values the adversary settled on.
+    for (int i = 1; i < n; ++i)
+        ASSERT_LE(adversary.Compare(order[static_cast<size_t>(i - 1)], order[static_cast<size_t>(i)]), 0) << i;
+}
+
+TEST(Sort, LargeOrdinaryInputsSortExactlyAsTheQuicksortDoes)
+{
+    std::mt19937 random(11);
+    for (const int distinct : {3, 1 << 30}) {
+        const int rows = 50000;
+        CGridCtrl grid(rows + 1, 2, 1, 0);
+        for (int row = 1; row <= rows; ++row)
+            grid.SetItemTextOnly(row, 1, ("k" + std::to_string(random() % static_cast<unsigned>(distinct))).c_str());
+        std::vector<CGridCell*> cells;
+        std::vector<std::string> keys;
+        for (int row = 1; row <= rows; ++row) {
+            cells.push_back(grid.GetCell(row, 0));
+            keys.push_back(grid.GetItemText(row, 1).Str());
+        }
+        ReferenceSort(cells, keys, 0, rows - 1, true);
+        ASSERT_TRUE(grid.SortTextItems(1, TRUE));
+        for (int row = 1; row <= rows; ++row) ASSERT_EQ(grid.GetCell(row, 0), cells[static_cast<size_t>(row - 1)]) << row;
+    }
 }
 
 } // namespace
