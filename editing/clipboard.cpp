@@ -6,9 +6,11 @@
 #include "editing/clipboard_text.h"
 #include "editing/editing_state.h"
 #include "editing/history_state.h"
+#include "platform/core/memory_budget.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -16,8 +18,9 @@
 
 namespace {
 
-// A paste creates at most this many new cells however much text arrives: a few bytes of line
-// feeds or tabs must not make the grid allocate gigabytes.
+// A paste may grow the grid by as many cells as it has (or this many, for a small grid): growth
+// in proportion to the table the user already works with. A few bytes of line feeds or tabs
+// asking for gigabytes are refused instead of filling the memory.
 constexpr long long kPasteGrowthCellLimit = 1LL << 20;
 
 bool AskYesNo(const char* firstLine, const char* secondLine)
@@ -112,19 +115,18 @@ int CGridCtrl::GetPasteColSize(CString text)
 
 // Grows the grid so that the pasted block fits below and right of `cell`, recording the old
 // counts; the growth stops at the paste's cell limit, and what still does not fit is dropped.
-void CGridCtrl::GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeeded)
+bool CGridCtrl::GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeeded)
 {
     const long long rows = m_nRows;
     const long long cols = m_nCols;
-    long long wantRows = std::max(rows, static_cast<long long>(cell.row) + nRowsNeeded);
-    long long wantCols = std::max(cols, static_cast<long long>(cell.col) + nColsNeeded);
-    const long long budget = rows * cols + kPasteGrowthCellLimit;
-    if (wantRows * wantCols > budget) {
-        wantCols = std::min(wantCols, std::max(cols, budget / std::max(rows, 1LL)));
-        wantRows = std::min(wantRows, std::max(rows, budget / std::max(wantCols, 1LL)));
-    }
-    wantRows = std::min<long long>(wantRows, INT_MAX);
-    wantCols = std::min<long long>(wantCols, INT_MAX);
+    const long long wantRows = std::max(rows, static_cast<long long>(cell.row) + nRowsNeeded);
+    const long long wantCols = std::max(cols, static_cast<long long>(cell.col) + nColsNeeded);
+    if (wantRows > INT_MAX || wantCols > INT_MAX) return false;
+    const long long newCells = wantRows * wantCols - rows * cols;
+    if (newCells > std::max(kPasteGrowthCellLimit, rows * cols)) return false;
+    const auto newRows = static_cast<std::uint64_t>(wantRows - rows);
+    if (ardeno::detail::GridMemoryEstimate(newRows, static_cast<std::uint64_t>(newCells)) > ardeno::detail::AvailableMemoryBytes())
+        return false;
     if (wantRows > rows) {
         AddHistory(m_nRows, m_nCols, "", HISTORY_ROW_COUNT, GetColumnWidth(m_nCols - 1), GetRowHeight(m_nRows - 1));
         SetRowCount(static_cast<int>(wantRows), TRUE);
@@ -133,6 +135,7 @@ void CGridCtrl::GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeed
         AddHistory(m_nRows, m_nCols, "", HISTORY_COL_COUNT, GetColumnWidth(m_nCols - 1), GetRowHeight(m_nRows - 1));
         SetColumnCount(static_cast<int>(wantCols), TRUE);
     }
+    return true;
 }
 
 BOOL CGridCtrl::PasteTextToGrid(CCellID cell, COleDataObject* pDataObject)
@@ -148,7 +151,11 @@ BOOL CGridCtrl::PasteTextToGrid(CCellID cell, COleDataObject* pDataObject)
     if (rowsNeeded > m_nRows - cell.row || colsNeeded > m_nCols - cell.col) {
         const bool grow = !m_bShowMsgPasteTextToGrid ||
                           AskYesNo("현재 복사될 행이나 열을 초과합니다", "현재 행이나 열을 증가시켜서 복사합니까?");
-        if (grow) GrowForPaste(cell, rowsNeeded, colsNeeded);
+        if (grow && !GrowForPaste(cell, rowsNeeded, colsNeeded)) {
+            // Nothing is pasted rather than a part of it.
+            AfxMessageBox(ardeno::Tr("붙여 넣을 자료가 너무 커서 행이나 열을 늘릴 수 없습니다"));
+            return FALSE;
+        }
     }
 
     NotifyParent(cell.row, cell.col, 1131);

@@ -737,7 +737,8 @@ protected:
     bool ReplayHistoryRecord(CHistory& record);
     void InsertCellIntoRowReplay(int nRow, int nCol);
     void FinishStructuralReplay(const CHistory& last);
-    void GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeeded);
+    // False, changing nothing, when the growth is out of proportion to the grid or memory.
+    bool GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeeded);
     void MoveRowsToOrder(int nLow, const std::vector<int>& order);
 
     // Persistence helpers.

@@ -282,15 +282,32 @@ TEST_F(Clipboard, HostileTextPastesWhatFits)
         EXPECT_EQ(Row(grid, 1), c.row1);
     }
 
-    // Megabytes of line feeds: the grid grows only within the paste's cell limit.
+    // Megabytes of line feeds ask for millions of cells on a grid of twelve: refused with a
+    // message before anything changes, never pasted in part.
     CGridCtrl grid(3, 4, 1, 1);
     COleDataObject data;
     data.AttachText(CString("first\t" + std::string(4 << 20, '\n')));
-    EXPECT_TRUE(grid.PasteTextToGrid(CCellID(1, 1), &data));
-    EXPECT_EQ(grid.GetItemText(1, 1), "first");
+    const int asked = answer.asked;
+    EXPECT_FALSE(grid.PasteTextToGrid(CCellID(1, 1), &data));
+    EXPECT_EQ(answer.asked, asked + 2); // the growth question, then the refusal
+    EXPECT_EQ(grid.GetItemText(1, 1), "");
+    EXPECT_EQ(grid.GetRowCount(), 3);
     EXPECT_EQ(grid.GetColumnCount(), 4);
-    EXPECT_GT(grid.GetRowCount(), 3);
-    EXPECT_LE(static_cast<long long>(grid.GetRowCount()) * grid.GetColumnCount(), 12 + (1LL << 20));
+}
+
+TEST_F(Clipboard, GrowthInProportionToTheGridIsMadeWhole)
+{
+    // A tall grid growing by two columns gains more than a million cells, and keeps every field.
+    ModalAnswer answer(IDYES);
+    const int rows = 600000;
+    CGridCtrl grid(rows, 5, 0, 0);
+    std::string text;
+    for (int row = 0; row < rows; ++row) text += "a\tb\tc\td\te\tf\tlast\n";
+    COleDataObject data;
+    data.AttachText(CString(text));
+    EXPECT_TRUE(grid.PasteTextToGrid(CCellID(0, 0), &data));
+    EXPECT_EQ(grid.GetColumnCount(), 7);
+    EXPECT_EQ(grid.GetItemText(rows - 1, 6), "last");
 }
 
 TEST_F(Clipboard, CommandStates)
