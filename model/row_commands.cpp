@@ -9,12 +9,14 @@ void CGridCtrl::OnInsertRow()
 {
     const CCellID at = m_pSelection->focus;
     NotifyParent(at.row, at.col, 1074);
+    // Without a focus cell the row is appended; undo must know where it went.
+    const int where = at.row >= 0 ? at.row : m_nRows;
     SetHistoryStart();
-    AddHistory(at.row, at.col, "", HISTORY_ROW_INSERTED, 0, 0);
+    AddHistory(where, at.col, "", HISTORY_ROW_INSERTED, 0, 0);
     const int height = GetRowHeight(at.row);
     InsertRow(m_strInsertRowTitle, at.row, m_bInsertThisOnly ? at.col : -1, 0);
     SetHistoryEnd();
-    SetRowHeight(at.row, height);
+    if (at.row >= 0) SetRowHeight(at.row, height);
     SetFocusCell(at.row, at.col);
     RefreshAfterResize();
     NotifyParent(at.row, at.col, 1124);
@@ -24,12 +26,13 @@ void CGridCtrl::OnInsertCol()
 {
     const CCellID at = m_pSelection->focus;
     NotifyParent(at.row, at.col, 1075);
+    const int where = at.col >= 0 ? at.col : m_nCols;
     SetHistoryStart();
-    AddHistory(at.row, at.col, "", HISTORY_COL_INSERTED, 0, 0);
+    AddHistory(at.row, where, "", HISTORY_COL_INSERTED, 0, 0);
     const int width = GetColumnWidth(at.col);
     InsertColumn(m_strInsertColTitle, DT_CENTER | DT_VCENTER | DT_SINGLELINE, at.col, m_bInsertThisOnly ? at.row : -1);
     SetHistoryEnd();
-    SetColumnWidth(at.col, width);
+    if (at.col >= 0) SetColumnWidth(at.col, width);
     SetFocusCell(at.row, at.col);
     RefreshAfterResize();
     NotifyParent(at.row, at.col, 1125);

@@ -46,6 +46,20 @@ TEST_F(Commands, InsertRowIsOneGroupAndKeepsTheRowHeight)
     EXPECT_TRUE(grid.GetHistoryRecord(1)->m_bGroupEnd);
 }
 
+TEST_F(Commands, InsertWithoutAFocusAppendsAndUndoTakesItBack)
+{
+    grid.SetFocusCell(-1, -1);
+    grid.OnInsertRow();
+    grid.OnInsertCol();
+    ASSERT_EQ(grid.GetRowCount(), 6);
+    ASSERT_EQ(grid.GetColumnCount(), 5);
+    EXPECT_EQ(grid.GetHistoryRecord(grid.GetHistoryCount() - 1)->m_nCol, 4);
+    grid.OnAllUndo();
+    EXPECT_EQ(grid.GetRowCount(), 5);
+    EXPECT_EQ(grid.GetColumnCount(), 4);
+    EXPECT_EQ(grid.GetItemText(4, 3), "t43");
+}
+
 TEST_F(Commands, InsertColUsesTheCentredFormat)
 {
     grid.SetColumnWidth(1, 77);
