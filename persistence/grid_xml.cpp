@@ -6,6 +6,7 @@
 #include "persistence/xml_document.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -46,6 +47,16 @@ BOOL CGridCtrl::GetXmlData(CString& out)
 }
 
 void CGridCtrl::SetXmlData(const CString& xml)
+{
+    // The framework's own exception leaves the library; the grid keeps what it read.
+    try {
+        LoadXmlItems(xml);
+    } catch (const std::bad_alloc&) {
+        throw CMemoryException();
+    }
+}
+
+void CGridCtrl::LoadXmlItems(const CString& xml)
 {
     CXmlDocument document;
     document.Parse(xml);

@@ -129,6 +129,9 @@ bool LoadGrid(CGridCtrl& grid, const std::string& path, GridFormat format, std::
             CArchive ar(&file, CArchive::load);
             grid.Serialize(ar);
             ar.Close();
+        } catch (const CMemoryException&) {
+            reason = "the grid it holds is larger than the memory left";
+            return false;
         } catch (const CException&) {
             reason = "not a grid archive";
             return false;

@@ -743,6 +743,7 @@ protected:
 
     // Persistence helpers.
     void LoadGriRows(CFile& file, const char* path, unsigned long long densityLimit);
+    void LoadXmlItems(const CString& xml);
 
     // Subsystem state.
     std::unique_ptr<ardeno::detail::SelectionState> m_pSelection;
