@@ -65,6 +65,12 @@ void CBitmapButton::SizeToContent()
     SetWindowPos(nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+BOOL CBitmapButton::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style = static_cast<LONG>((static_cast<DWORD>(cs.style) & ~BS_TYPEMASK) | BS_PUSHBUTTON);
+    return CButton::PreCreateWindow(cs);
+}
+
 int CBitmapButton::OnCreate(LPCREATESTRUCT createStruct)
 {
     const int result = CButton::OnCreate(createStruct);

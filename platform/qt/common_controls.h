@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 namespace ardeno::detail {
@@ -25,6 +26,9 @@ QWidget* CreateSlider(HWND peer, DWORD style);
 bool SliderDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 QWidget* CreateDateTimePicker(HWND peer, DWORD style);
 bool DateTimeDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+// A BS_OWNERDRAW button: a push button whose face comes from WM_DRAWITEM to its parent.
+QAbstractButton* CreateOwnerDrawnButton(HWND peer);
 
 // WM_COMMAND from the control to its parent with the control's id and `code`.
 void NotifyParentCommand(HWND peer, WORD code);

@@ -89,6 +89,8 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
                 // Groups follow WS_GROUP, not Qt's parent-wide exclusivity.
                 radio->setAutoExclusive(false);
                 button = radio;
+            } else if (type == BS_OWNERDRAW) {
+                button = CreateOwnerDrawnButton(peer);
             } else {
                 auto* push = new QPushButton(caption);
                 push->setDefault(type == BS_DEFPUSHBUTTON);
@@ -177,6 +179,11 @@ bool ControlDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESU
         else *result = button && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
         return true;
     }
+    case BM_CLICK:
+        if (!button) return false;
+        button->click();
+        *result = 0;
+        return true;
     case BM_SETCHECK: {
         auto* box = qobject_cast<QCheckBox*>(inner);
         if (box && box->isTristate()) box->setCheckState(wParam == BST_INDETERMINATE ? Qt::PartiallyChecked : wParam ? Qt::Checked : Qt::Unchecked);

@@ -12,9 +12,11 @@
 #include <QDialog>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -45,16 +47,18 @@ void RegisterDialogTemplate(UINT id, const DialogTemplate& dialogTemplate)
     slot.tpl = dialogTemplate;
     slot.strings.clear();
     // Reserved up front, so that the pointers into the strings stay where they are.
-    slot.strings.reserve(1 + 2 * dialogTemplate.items.size());
+    slot.strings.reserve(2 + 2 * dialogTemplate.items.size());
     slot.strings.emplace_back(dialogTemplate.caption ? dialogTemplate.caption : "");
+    slot.strings.emplace_back(dialogTemplate.fontFace ? dialogTemplate.fontFace : "");
     for (const auto& item : dialogTemplate.items) {
         slot.strings.emplace_back(item.className ? item.className : "");
         slot.strings.emplace_back(item.text ? item.text : "");
     }
     slot.tpl.caption = slot.strings[0].c_str();
+    if (dialogTemplate.fontFace) slot.tpl.fontFace = slot.strings[1].c_str();
     for (size_t i = 0; i < slot.tpl.items.size(); ++i) {
-        slot.tpl.items[i].className = slot.strings[1 + 2 * i].c_str();
-        slot.tpl.items[i].text = slot.strings[2 + 2 * i].c_str();
+        slot.tpl.items[i].className = slot.strings[2 + 2 * i].c_str();
+        slot.tpl.items[i].text = slot.strings[3 + 2 * i].c_str();
     }
 }
 
@@ -66,7 +70,12 @@ const DialogTemplate* FindDialogTemplate(UINT id)
 
 void MapDialogUnits(RECT& rect)
 {
-    const QFont font = MakeQFont(GetMessageFont());
+    MapDialogUnits(rect, GetMessageFont());
+}
+
+void MapDialogUnits(RECT& rect, const LOGFONT& logFont)
+{
+    const QFont font = MakeQFont(logFont);
     const QFontMetrics fm(font);
     const int baseX = std::max(1, fm.averageCharWidth());
     const int baseY = std::max(1, fm.height());
@@ -74,6 +83,18 @@ void MapDialogUnits(RECT& rect)
     rect.right = rect.right * baseX / 4;
     rect.top = rect.top * baseY / 8;
     rect.bottom = rect.bottom * baseY / 8;
+}
+
+LOGFONT DialogTemplateFont(const DialogTemplate& dialogTemplate)
+{
+    LOGFONT font = GetMessageFont();
+    if (!dialogTemplate.fontFace || !*dialogTemplate.fontFace || dialogTemplate.fontSize <= 0) return font;
+    // Points at the 96 pixels per inch of the framework's screen, rounded as the platform does.
+    font.lfHeight = -((dialogTemplate.fontSize * 96 + 36) / 72);
+    const std::string face = CodePage::FromUtf8(dialogTemplate.fontFace);
+    std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
+    std::memcpy(font.lfFaceName, face.data(), std::min(face.size(), sizeof font.lfFaceName - 1));
+    return font;
 }
 
 } // namespace ardeno
@@ -230,20 +251,24 @@ CDialog::~CDialog()
 BOOL CDialog::CreateDialogWindow(CWnd* parent, BOOL visible)
 {
     const DialogTemplate* tpl = ardeno::FindDialogTemplate(m_nIDTemplate);
+    const LOGFONT font = tpl ? ardeno::DialogTemplateFont(*tpl) : ardeno::GetMessageFont();
+    m_templateFont.DeleteObject();
+    m_templateFont.CreateFontIndirect(&font);
     RECT frame{0, 0, tpl ? tpl->cx : 200, tpl ? tpl->cy : 100};
-    ardeno::MapDialogUnits(frame);
+    ardeno::MapDialogUnits(frame, font);
     const DWORD style = (tpl ? tpl->style : 0) & ~(WS_CHILD | WS_VISIBLE);
     const CString caption = tpl ? CString(ardeno::CodePage::FromUtf8(tpl->caption)) : CString();
     if (!CWnd::CreateEx(0, nullptr, caption, style | WS_POPUP, frame, parent, 0)) return FALSE;
     if (HWND peer = LivePeer(m_hWnd)) peer->background = GetSysColor(COLOR_3DFACE);
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_templateFont.GetSafeHandle()), 0);
     if (tpl) {
         for (const DialogItemTemplate& item : tpl->items) {
             RECT r{item.x, item.y, item.x + item.cx, item.y + item.cy};
-            ardeno::MapDialogUnits(r);
+            ardeno::MapDialogUnits(r, font);
             auto* control = new CWnd();
             const CString text(ardeno::CodePage::FromUtf8(item.text ? item.text : ""));
             if (control->CreateEx(0, item.className, text, item.style | WS_CHILD | WS_VISIBLE, r, this, item.id)) {
-                control->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(StockObject(DEFAULT_GUI_FONT)->GetSafeHandle()), 0);
+                control->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_templateFont.GetSafeHandle()), 0);
                 m_templateControls.push_back(control);
             } else {
                 delete control;

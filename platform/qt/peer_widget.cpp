@@ -526,6 +526,8 @@ HWND CreatePeer(CWnd* wnd, QWidget* parentWidget, DWORD style, DWORD exStyle, bo
     if (dialog) {
         auto* w = new PeerDialog(parentWidget);
         if (child) w->setWindowFlags(Qt::Widget);
+        // A dialog without a caption (a pop-up palette) has no title bar to move it by either.
+        else if (!(style & WS_CAPTION)) w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         w->peer = peer;
         widget = w;
     } else {

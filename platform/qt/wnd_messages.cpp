@@ -1,6 +1,7 @@
 // Message dispatch: WindowProc decodes the WM_ messages into the virtual handlers; the base
 // handlers and DefWindowProc do the platform's default processing.
 #include <ardeno/platform/dc.h>
+#include <ardeno/platform/dialog.h>
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 
@@ -90,6 +91,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_COMMAND: return OnCommand(wParam, lParam);
+    case WM_DRAWITEM: OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam)); return TRUE;
     default: return DefWindowProc(message, wParam, lParam);
     }
 }
@@ -200,6 +202,12 @@ void CWnd::OnSysColorChange() { Default(); }
 void CWnd::OnEnable(BOOL) { Default(); }
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
 BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
+
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT* drawItem)
+{
+    if (!drawItem) return;
+    if (auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(drawItem->hwndItem))) button->DrawItem(drawItem);
+}
 
 int CWnd::SetWindowRgn(HRGN region, BOOL redraw)
 {

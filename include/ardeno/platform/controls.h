@@ -242,6 +242,9 @@ public:
     CBitmap m_bitmapDisabled;
 
     int OnCreate(LPCREATESTRUCT createStruct) override;
+    // The faces are icons of a native push button, so the window is one whatever the caller's
+    // button type (BS_OWNERDRAW, usually).
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 private:
     // Hands the faces to the native button (again after the window is made).

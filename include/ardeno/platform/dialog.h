@@ -9,6 +9,7 @@
 #pragma once
 
 #include <ardeno/platform/cstring.h>
+#include <ardeno/platform/gdi.h>
 #include <ardeno/platform/wnd.h>
 
 #include <vector>
@@ -30,7 +31,33 @@ constexpr UINT BST_CHECKED = 1;
 constexpr UINT BST_INDETERMINATE = 2;
 constexpr UINT BM_GETCHECK = 0x00F0;
 constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr UINT BM_CLICK = 0x00F5;
 constexpr UINT BN_CLICKED = 0;
+
+// Owner-drawn controls: WM_DRAWITEM carries what to draw, where and in which state.
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODA_SELECT = 0x0002;
+constexpr UINT ODA_FOCUS = 0x0004;
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_GRAYED = 0x0002;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_CHECKED = 0x0008;
+constexpr UINT ODS_FOCUS = 0x0010;
+constexpr UINT ODS_DEFAULT = 0x0020;
+
+struct DRAWITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    void* hDC; // the context to draw with (CDC::FromHandle), valid during the message
+    RECT rcItem;
+    DWORD_PTR itemData;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
 // Edit styles and messages.
 constexpr DWORD ES_LEFT = 0x0000;
@@ -73,6 +100,11 @@ struct DialogTemplate {
     DWORD style;
     int cx, cy; // dialog units
     std::vector<DialogItemTemplate> items;
+    // The dialog's font: its face (UTF-8, found through the face substitution table) and size in
+    // points. Without one the dialog uses the default message font. The controls get this font,
+    // and the dialog units of the template are measured in it.
+    const char* fontFace = nullptr;
+    int fontSize = 0;
 };
 
 namespace ardeno {
@@ -82,9 +114,16 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 // Converts dialog units to pixels with the default message font (4 horizontal units per average
 // character width, 8 vertical units per character height).
 void MapDialogUnits(RECT& rect);
+// The same with a dialog's own font.
+void MapDialogUnits(RECT& rect, const LOGFONT& font);
+// The font a dialog made from the template uses: the template's face and size, or the default
+// message font.
+LOGFONT DialogTemplateFont(const DialogTemplate& dialogTemplate);
 } // namespace ardeno
 
-// A button: push button, check box, radio button or group box, by its style.
+// A button: push button, check box, radio button or group box, by its style. A BS_OWNERDRAW
+// button behaves as a push button (press, release, Space, BN_CLICKED) and leaves its face to
+// WM_DRAWITEM: its parent draws it in OnDrawItem, or the button itself in DrawItem.
 class CButton : public CWnd {
 public:
     CButton() = default;
@@ -92,6 +131,7 @@ public:
     BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int GetCheck() const;
     void SetCheck(int check);
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
 };
 
 class CEdit : public CWnd {
@@ -176,4 +216,5 @@ protected:
     int m_nModalResult = -1;
     BOOL m_bModal = FALSE;
     std::vector<CWnd*> m_templateControls;
+    CFont m_templateFont; // the template's font while the window exists
 };

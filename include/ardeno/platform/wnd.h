@@ -13,6 +13,7 @@ class CDC;
 class CFont;
 class CRgn;
 class CScrollBar;
+struct DRAWITEMSTRUCT;
 
 using HFONT = void*;
 using HBRUSH = void*;
@@ -46,6 +47,7 @@ constexpr UINT WM_SETTINGCHANGE = 0x001A;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_NCDESTROY = 0x0082;
@@ -534,6 +536,9 @@ public:
     virtual void OnEnable(BOOL enable);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // An owner-drawn control asks to be drawn; the base hands the request back to a button that
+    // draws itself (CButton::DrawItem).
+    virtual void OnDrawItem(int idCtl, DRAWITEMSTRUCT* drawItem);
     virtual void PreSubclassWindow() {}
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) { return TRUE; }
 
