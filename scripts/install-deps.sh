@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-nanum fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  imagemagick xdotool
 )
 
 missing=()
