@@ -92,6 +92,11 @@ int RunRender(const std::vector<std::string>& args)
         return Fail("cannot create a window");
     CGridCtrl grid;
     if (!grid.Create(CRect(0, 0, size[0], size[1]), &host, 1, WS_CHILD | WS_VISIBLE)) return Fail("cannot create the grid");
+    // The default font, as a dialog gives its controls one: the rows the input makes are then
+    // as high as the text in them.
+    CFont font;
+    font.CreateStockObject(DEFAULT_GUI_FONT);
+    grid.SetFont(&font);
     std::string reason;
     if (!LoadGrid(grid, input, format, reason)) return Fail(input + ": " + reason);
     grid.ResetScrollBars();

@@ -754,6 +754,9 @@ protected:
     std::unique_ptr<ardeno::detail::CalcState> m_pCalc;
     std::unique_ptr<ardeno::detail::ViewState> m_pView;
     std::unique_ptr<ardeno::detail::PaintState> m_pPaint;
+
+    // The code page stays as it is while the grid holds texts in it.
+    ardeno::detail::CodePageHold m_codePageHold;
 };
 
 // Dialog data exchange of a grid placed on a dialog: attaches the grid to the placeholder control

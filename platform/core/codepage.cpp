@@ -316,10 +316,22 @@ std::string Utf8ToAnsi(const Profile& profile, std::string_view utf8)
 
 } // namespace
 
-void SetAnsiCodePage(UINT codePage)
+namespace {
+std::atomic<int> g_holds{0};
+} // namespace
+
+detail::CodePageHold::CodePageHold() { ++g_holds; }
+detail::CodePageHold::CodePageHold(const CodePageHold&) { ++g_holds; }
+detail::CodePageHold::~CodePageHold() { --g_holds; }
+
+bool SetAnsiCodePage(UINT codePage)
 {
+    if (Active().codePage == codePage) return true;
+    if (g_holds.load() > 0) return false;
     const Profile* profile = FindProfile(codePage);
-    if (profile) activeProfile.store(profile, std::memory_order_release);
+    if (!profile) return false;
+    activeProfile.store(profile, std::memory_order_release);
+    return true;
 }
 
 UINT GetAnsiCodePage()

@@ -1,5 +1,6 @@
 // The code page service: conversions in both directions, replacement of invalid input, and the
 // byte rules (lead bytes, character lengths) for code page 949 and UTF-8.
+#include <ardeno/gridctrl.h>
 #include <ardeno/platform/codepage.h>
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST_F(CodePageTest, CharacterLengthsFollowTheActiveCodePage)
 
 TEST_F(CodePageTest, OtherCodePagesComeFromIconvAndUnknownOnesAreIgnored)
 {
-    ardeno::SetAnsiCodePage(12345);
+    EXPECT_FALSE(ardeno::SetAnsiCodePage(12345));
     EXPECT_EQ(ardeno::GetAnsiCodePage(), 949u);
     EXPECT_FALSE(ardeno::IsCodePageAvailable(12345));
 
@@ -150,6 +151,28 @@ TEST_F(CodePageTest, OtherCodePagesComeFromIconvAndUnknownOnesAreIgnored)
     EXPECT_TRUE(CodePage::IsLeadByte(0x82));
     EXPECT_FALSE(CodePage::IsLeadByte(0xA1)); // half-width katakana: one byte
     EXPECT_EQ(CodePage::ToUtf8("\x82\xA0"), "あ");
+}
+
+// A grid's texts are bytes of the code page they were made in: while a grid exists the code page
+// stays, and the grid still reads its text as it was written.
+TEST_F(CodePageTest, SwitchIsRefusedWhileAGridExists)
+{
+    const std::string hangul = CodePage::FromUtf8("한글");
+    {
+        CGridCtrl grid(2, 2);
+        grid.SetItemText(1, 1, hangul.c_str());
+        EXPECT_FALSE(ardeno::SetAnsiCodePage(ardeno::kCodePageUtf8));
+        EXPECT_EQ(ardeno::GetAnsiCodePage(), ardeno::kCodePageKorean);
+        EXPECT_TRUE(ardeno::SetAnsiCodePage(ardeno::kCodePageKorean)); // the active one: nothing changes
+        {
+            const CGridCtrl* copyHolder = new CGridCtrl(1, 1);
+            delete copyHolder;
+        }
+        EXPECT_FALSE(ardeno::SetAnsiCodePage(ardeno::kCodePageUtf8)); // one grid is still there
+        EXPECT_EQ(CodePage::ToUtf8(grid.GetItemText(1, 1).GetString()), "한글");
+    }
+    EXPECT_TRUE(ardeno::SetAnsiCodePage(ardeno::kCodePageUtf8));
+    EXPECT_EQ(ardeno::GetAnsiCodePage(), ardeno::kCodePageUtf8);
 }
 
 } // namespace

@@ -26,12 +26,26 @@ namespace ardeno {
 constexpr UINT kCodePageKorean = 949;
 constexpr UINT kCodePageUtf8 = 65001;
 
-// Switches the process to another code page; do it before any grid exists. A code page that
-// is not available is ignored (the active one stays).
-void SetAnsiCodePage(UINT codePage);
+// Switches the process to another code page. Do it before the first grid: the texts a grid holds
+// are bytes of the code page they were made in, so while any grid exists the switch is refused
+// (false, the active code page stays). False as well, with no change, for a code page that is not
+// available. True when `codePage` is the active one on return (asking for the active one again is
+// always fine).
+bool SetAnsiCodePage(UINT codePage);
 UINT GetAnsiCodePage();
 // True when SetAnsiCodePage would accept this code page.
 bool IsCodePageAvailable(UINT codePage);
+
+namespace detail {
+// Held by every grid for its lifetime: while one is held the code page cannot change.
+class CodePageHold {
+public:
+    CodePageHold();
+    CodePageHold(const CodePageHold&);
+    CodePageHold& operator=(const CodePageHold&) = default;
+    ~CodePageHold();
+};
+} // namespace detail
 
 class CodePage {
 public:
