@@ -36,6 +36,26 @@ constexpr FaceSubstitute kFaceTable[] = {
     {"tahoma", "DejaVu Sans"},        {"system", "DejaVu Sans"},
 };
 
+// The hinting each installed face needs at table sizes (the default 12 pixels and one either side)
+// so that "." sits on the baseline of the digits and "," reaches below it. With the toolkit's
+// default (slight) hinting NanumGothic's period drops below the baseline and reads as a comma;
+// full hinting puts it back. The bold faces are separate font files with hints of their own.
+struct FaceHinting {
+    const char* face;
+    QFont::HintingPreference regular;
+    QFont::HintingPreference bold; // weight kBoldFrom and above
+};
+constexpr LONG kBoldFrom = 600; // the weight of the grid's header cells
+constexpr FaceHinting kHintingTable[] = {
+    {"nanumgothic", QFont::PreferFullHinting, QFont::PreferDefaultHinting},
+    {"nanumgothiccoding", QFont::PreferFullHinting, QFont::PreferFullHinting},
+    {"nanummyeongjo", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
+    {"liberation serif", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
+    {"liberation sans", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
+    {"liberation mono", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
+    {"dejavu sans", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
+};
+
 std::string Lower(const char* text)
 {
     std::string s = text ? text : "";
@@ -50,6 +70,14 @@ T* AdoptData(CGdiObject* object, T* data)
     data->owner = object;
     object->m_hObject = data;
     return data;
+}
+
+QFont::HintingPreference HintingFor(const char* installedFace, int weight)
+{
+    const std::string face = Lower(installedFace);
+    for (const auto& entry : kHintingTable)
+        if (face == entry.face) return weight >= kBoldFrom ? entry.bold : entry.regular;
+    return QFont::PreferDefaultHinting;
 }
 
 } // namespace
@@ -117,7 +145,8 @@ QFont MakeQFont(const LOGFONT& log)
     char face[LF_FACESIZE + 1] = {};
     std::memcpy(face, log.lfFaceName, LF_FACESIZE);
     const std::string utf8 = CodePage::ToUtf8(face);
-    QFont font(QString::fromUtf8(ardeno::SubstituteFontFace(utf8.c_str())));
+    const char* installed = ardeno::SubstituteFontFace(utf8.c_str());
+    QFont font(QString::fromUtf8(installed));
     int pixels = 12;
     if (log.lfHeight < 0) {
         pixels = -log.lfHeight;
@@ -135,6 +164,7 @@ QFont MakeQFont(const LOGFONT& log)
     font.setUnderline(log.lfUnderline != 0);
     font.setStrikeOut(log.lfStrikeOut != 0);
     font.setKerning(false);
+    font.setHintingPreference(HintingFor(installed, weight));
     return font;
 }
 
