@@ -32,10 +32,8 @@ void CGridCtrl::MoveRowsToOrder(int nLow, const std::vector<int>& order)
     InvalidateGeometry();
     NoteCellsMoved(nLow, nLow + static_cast<int>(count), 0, m_nCols);
     KeepFocusBitInStep(oldFocused);
-    if (GetSelectedCount() > 0) {
-        for (int row = nLow; row < nLow + static_cast<int>(count); ++row)
-            for (int col = 0; col < m_nCols; ++col) ResyncSelectedKey(row, col);
-    }
+    if (GetSelectedCount() > 0 && m_nCols > 0)
+        ResyncSelectionFromBits(CCellRange(nLow, 0, nLow + static_cast<int>(count) - 1, m_nCols - 1));
 }
 
 namespace {

@@ -101,11 +101,10 @@ BOOL CGridCtrl::SetItemState(int nRow, int nCol, UINT state)
     if (!cell) return FALSE;
     const UINT old = cell->GetState();
     if ((old ^ state) & GVS_SELECTED) {
-        const auto key = ardeno::detail::MakeCellKey(nRow, nCol);
         if (state & GVS_SELECTED)
-            m_pSelection->selected[key] = CCellID(nRow, nCol);
+            m_pSelection->selected.Add(nRow, nCol);
         else
-            m_pSelection->selected.erase(key);
+            m_pSelection->selected.Remove(nRow, nCol);
     }
     if (state & GVS_MODIFIED) m_bCellBitsMayBeModified = TRUE;
     cell->SetState(state);

@@ -298,14 +298,13 @@ void CGridCtrl::DeleteUnusedColumn()
     }
 }
 
-// Swapping moves the cell objects; the selected-cell map follows their bits.
+// Swapping moves the cell objects; the selection follows their bits.
 void CGridCtrl::ResyncSelectedKey(int nRow, int nCol)
 {
     auto& selected = m_pSelection->selected;
-    const auto key = ardeno::detail::MakeCellKey(nRow, nCol);
     const CGridCell* cell = GetCell(nRow, nCol);
-    if (cell && (cell->GetState() & GVS_SELECTED)) selected[key] = CCellID(nRow, nCol);
-    else selected.erase(key);
+    if (cell && (cell->GetState() & GVS_SELECTED)) selected.Add(nRow, nCol);
+    else selected.Remove(nRow, nCol);
 }
 
 void CGridCtrl::ChangeRow(int row1, int row2, int bMoveFocus)

@@ -3,9 +3,13 @@
 #include <ardeno/gridctrl.h>
 
 #include "model/selection_state.h"
+#include "model/structure_state.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+using ardeno::detail::CellRegion;
 
 namespace {
 
@@ -22,7 +26,12 @@ CCellID CGridCtrl::GetFocusCell() const
 
 int CGridCtrl::GetSelectedCount() const
 {
-    return static_cast<int>(m_pSelection->selected.size());
+    return static_cast<int>(m_pSelection->selected.Count());
+}
+
+BOOL CGridCtrl::IsCellSelected(int nRow, int nCol) const
+{
+    return m_pSelection->selected.Contains(nRow, nCol);
 }
 
 void CGridCtrl::RedrawFixedCellsOfColumn(int nCol)
@@ -101,88 +110,103 @@ CCellID CGridCtrl::SetFocusCell(int nRow, int nCol, int bNotify)
     return prev;
 }
 
+// Grows the range until it holds whole merges, in four passes that each restart when a bound
+// moves. The last row and column are not examined. Lines outside the grid hold no merges, so
+// each pass walks only the lines inside it; a grid that never had a merge has nothing to grow.
+void CGridCtrl::GrowOverMerges(int& nMinRow, int& nMinCol, int& nMaxRow, int& nMaxCol)
+{
+    if (!m_pStructure->mergeLinksSet) return;
+    const auto rowsFrom = [&] { return std::max(nMinRow, 0); };
+    const auto rowsEnd = [&] { return std::min(nMaxRow, m_nRows); };
+    const auto colsFrom = [&] { return std::max(nMinCol, 0); };
+    const auto colsEnd = [&] { return std::min(nMaxCol, m_nCols); };
+    for (int row = rowsFrom(); row < rowsEnd();) {
+        const int col = GetCellMergeHead(row, nMinCol).col;
+        if (col != nMinCol) {
+            nMinCol = col;
+            row = rowsFrom();
+        } else {
+            ++row;
+        }
+    }
+    for (int row = rowsFrom(); row < rowsEnd();) {
+        const int col = GetCellMergeTail(row, nMaxCol).col;
+        if (col != nMaxCol) {
+            nMaxCol = col;
+            row = rowsFrom();
+        } else {
+            ++row;
+        }
+    }
+    for (int col = colsFrom(); col < colsEnd();) {
+        const int row = GetCellMergeHead(nMinRow, col).row;
+        if (row != nMinRow) {
+            nMinRow = row;
+            col = colsFrom();
+        } else {
+            ++col;
+        }
+    }
+    for (int col = colsFrom(); col < colsEnd();) {
+        const int row = GetCellMergeTail(nMaxRow, col).row;
+        if (row != nMaxRow) {
+            nMaxRow = row;
+            col = colsFrom();
+        } else {
+            ++col;
+        }
+    }
+}
+
+// Only the cells on screen are repainted: the fixed rows and columns and the visible range.
+void CGridCtrl::RedrawCellsIfVisible(const CellRegion& cells)
+{
+    if (!CanRedraw() || cells.Empty()) return;
+    const CCellRange visible = GetVisibleNonFixedCellRange();
+    CellRegion onScreen;
+    for (const auto& [firstRow, lastRow] : {std::pair(0, m_nFixedRows - 1), std::pair(visible.GetMinRow(), visible.GetMaxRow())})
+        for (const auto& [firstCol, lastCol] :
+             {std::pair(0, m_nFixedCols - 1), std::pair(visible.GetMinCol(), visible.GetMaxCol())})
+            onScreen.Add(CCellRange(firstRow, firstCol, lastRow, lastCol));
+    CellRegion::Intersection(cells, onScreen).ForEachCell([this](int row, int col) { RedrawCellIfVisible(row, col); });
+}
+
+// The new selection is the range plus the previous selection; the state bits are written and
+// the cells repainted only where they change.
 void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, int /*bForceRepaint*/,
                                  int bSelectMerge)
 {
     if (!m_bEnableSelection) return;
     auto& sel = *m_pSelection;
-
-    // Grow the range until it holds whole merges. The last row and column are not examined.
-    if (bSelectMerge) {
-        for (int row = nMinRow; row < nMaxRow;) {
-            const int col = GetCellMergeHead(row, nMinCol).col;
-            if (col != nMinCol) {
-                nMinCol = col;
-                row = nMinRow;
-            } else {
-                ++row;
-            }
-        }
-        for (int row = nMinRow; row < nMaxRow;) {
-            const int col = GetCellMergeTail(row, nMaxCol).col;
-            if (col != nMaxCol) {
-                nMaxCol = col;
-                row = nMinRow;
-            } else {
-                ++row;
-            }
-        }
-        for (int col = nMinCol; col < nMaxCol;) {
-            const int row = GetCellMergeHead(nMinRow, col).row;
-            if (row != nMinRow) {
-                nMinRow = row;
-                col = nMinCol;
-            } else {
-                ++col;
-            }
-        }
-        for (int col = nMinCol; col < nMaxCol;) {
-            const int row = GetCellMergeTail(nMaxRow, col).row;
-            if (row != nMaxRow) {
-                nMaxRow = row;
-                col = nMinCol;
-            } else {
-                ++col;
-            }
-        }
-    }
+    if (bSelectMerge) GrowOverMerges(nMinRow, nMinCol, nMaxRow, nMaxCol);
     const CCellRange range(nMinRow, nMinCol, nMaxRow, nMaxCol);
-    const bool redraw = CanRedraw();
 
-    // Unselect everything; only cells that stay outside the new range need repainting now.
-    for (const auto& entry : sel.selected) {
-        const CCellID& id = entry.second;
-        if (CGridCell* cell = GetCell(id.row, id.col)) cell->SetState(cell->GetState() & ~GVS_SELECTED);
-        if (redraw && !range.InRange(id)) RedrawCellIfVisible(id.row, id.col);
-    }
-    sel.selected.clear();
+    CellRegion target;
+    if (IsValid(range)) target.Add(range);
+    if (!m_bSingleRowSelection && !sel.previousSelected.Empty())
+        target = CellRegion::Union(
+            target, CellRegion::Intersection(sel.previousSelected, CellRegion::Of(CCellRange(0, 0, m_nRows - 1, m_nCols - 1))));
 
-    if (!m_bSingleRowSelection) {
-        const std::vector<CCellID> previous = [&] {
-            std::vector<CCellID> cells;
-            cells.reserve(sel.previousSelected.size());
-            for (const auto& entry : sel.previousSelected) cells.push_back(entry.second);
-            return cells;
-        }();
-        for (const CCellID& id : previous) {
-            if (!IsValid(id)) continue;
-            SetItemState(id.row, id.col, GetItemState(id.row, id.col) | GVS_SELECTED);
-            RedrawCellIfVisible(id.row, id.col);
-        }
+    const CellRegion unselected = CellRegion::Difference(sel.selected, target);
+    CellRegion selected = CellRegion::Difference(target, sel.selected);
+    unselected.ForEachCell([this](int row, int col) {
+        if (CGridCell* cell = GetCell(row, col)) cell->SetState(cell->GetState() & ~GVS_SELECTED);
+    });
+    // A cell that already has the bit without being in the selection (SetItem sets bits
+    // alone) keeps it and stays out, as it did before.
+    std::vector<CCellID> strays;
+    selected.ForEachCell([&](int row, int col) {
+        CGridCell* cell = m_RowData[static_cast<size_t>(row)][static_cast<size_t>(col)];
+        if (cell->GetState() & GVS_SELECTED) strays.emplace_back(row, col);
+        else cell->SetState(cell->GetState() | GVS_SELECTED);
+    });
+    for (const CCellID& id : strays) {
+        target.Remove(id.row, id.col);
+        selected.Remove(id.row, id.col);
     }
-
-    if (IsValid(range)) {
-        sel.selected.reserve(sel.selected.size() + static_cast<size_t>(range.Count()));
-        for (int row = nMinRow; row <= nMaxRow; ++row) {
-            for (int col = nMinCol; col <= nMaxCol; ++col) {
-                CGridCell* cell = m_RowData[static_cast<size_t>(row)][static_cast<size_t>(col)];
-                if (cell->GetState() & GVS_SELECTED) continue;
-                cell->SetState(cell->GetState() | GVS_SELECTED);
-                sel.selected[ardeno::detail::MakeCellKey(row, col)] = CCellID(row, col);
-                RedrawCellIfVisible(row, col);
-            }
-        }
-    }
+    sel.selected = target;
+    RedrawCellsIfVisible(unselected);
+    RedrawCellsIfVisible(selected);
     NotifyParent(sel.focus.row, sel.focus.col, 1133);
 }
 
@@ -199,10 +223,30 @@ void CGridCtrl::ClearSelectionKeepFocus()
     // The cells of the previous mouse selection come back above, and selection may be off:
     // whatever is still selected would be left under the wrong address once cells move.
     auto& sel = *m_pSelection;
-    for (const auto& entry : sel.selected)
-        if (CGridCell* cell = GetCell(entry.second.row, entry.second.col)) cell->SetState(cell->GetState() & ~GVS_SELECTED);
-    sel.selected.clear();
-    sel.previousSelected.clear();
+    sel.selected.ForEachCell([this](int row, int col) {
+        if (CGridCell* cell = GetCell(row, col)) cell->SetState(cell->GetState() & ~GVS_SELECTED);
+    });
+    sel.selected.Clear();
+    sel.previousSelected.Clear();
+}
+
+// After cells moved, the selection over `range` is read back from the cells' bits.
+void CGridCtrl::ResyncSelectionFromBits(const CCellRange& range)
+{
+    auto& selected = m_pSelection->selected;
+    selected.Remove(range);
+    for (int row = range.GetMinRow(); row <= range.GetMaxRow(); ++row) {
+        const auto& cells = m_RowData[static_cast<size_t>(row)];
+        for (int col = range.GetMinCol(); col <= range.GetMaxCol();) {
+            if (!(cells[static_cast<size_t>(col)]->GetState() & GVS_SELECTED)) {
+                ++col;
+                continue;
+            }
+            const int first = col;
+            while (col <= range.GetMaxCol() && (cells[static_cast<size_t>(col)]->GetState() & GVS_SELECTED)) ++col;
+            selected.Add(CCellRange(row, first, row, col - 1));
+        }
+    }
 }
 
 void CGridCtrl::SelectAllCells()
@@ -251,15 +295,8 @@ void CGridCtrl::OnSelecting(const CCellID& currentCell)
 
 CCellRange CGridCtrl::GetSelectedCellRange() const
 {
-    int minRow = m_nRows, minCol = m_nCols, maxRow = -1, maxCol = -1;
-    for (const auto& entry : m_pSelection->selected) {
-        const CCellID& id = entry.second;
-        minRow = std::min(minRow, id.row);
-        minCol = std::min(minCol, id.col);
-        maxRow = std::max(maxRow, id.row);
-        maxCol = std::max(maxCol, id.col);
-    }
-    return CCellRange(minRow, minCol, maxRow, maxCol);
+    if (m_pSelection->selected.Empty()) return CCellRange(m_nRows, m_nCols, -1, -1);
+    return m_pSelection->selected.Bounds();
 }
 
 CCellID CGridCtrl::GetNextItem(CCellID& start, int nFlags) const

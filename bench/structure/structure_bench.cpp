@@ -3,13 +3,21 @@
 // cells of a 1000 x 100 grid then resetting. Each is measured beside peers in the same run:
 // Qt's QStandardItemModel doing the same row operations, QItemSelectionModel selecting the same
 // block, and plain standard containers doing the same moves.
+//
+// Selection at scale: SelectAllCells and ResetSelectedRange on 1,000,000 x 20 cells (goal: each
+// at most 150 ms and at most 2 heap bytes per cell while selected), and a 100,000 x 20
+// selection growing and shrinking by one row through SetSelectedRange (goal: at most 5 ms),
+// beside QItemSelectionModel over a light table model doing the same.
 #include <ardeno/gridctrl.h>
 
+#include <QAbstractTableModel>
 #include <QItemSelectionModel>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 #include <string>
@@ -179,6 +187,130 @@ void BM_HashSet_SelectAllAndClear(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000 * 100);
 }
 BENCHMARK(BM_HashSet_SelectAllAndClear)->Unit(benchmark::kMillisecond);
+
+// ---- Selection at scale -----------------------------------------------------------------------
+
+constexpr int kBigRows = 1000000;
+constexpr int kBigCols = 20;
+constexpr int kGrowRows = 100000;
+
+// Heap bytes in use, mapped blocks included.
+long long HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd);
+}
+
+// One fixed row and column around rows x cols data cells, made once per size.
+CGridCtrl& DataGrid(int rows, int cols)
+{
+    static std::vector<std::pair<std::pair<int, int>, std::unique_ptr<CGridCtrl>>> grids;
+    for (auto& [size, grid] : grids)
+        if (size == std::make_pair(rows, cols)) return *grid;
+    grids.emplace_back(std::make_pair(rows, cols), std::make_unique<CGridCtrl>(rows + 1, cols + 1, 1, 1));
+    return *grids.back().second;
+}
+
+void BM_Grid_SelectAllCells_1Mx20(benchmark::State& state)
+{
+    CGridCtrl& grid = DataGrid(kBigRows, kBigCols);
+    long long added = 0;
+    for (auto _ : state) {
+        const long long before = HeapInUse();
+        grid.SelectAllCells();
+        added = HeapInUse() - before;
+        state.PauseTiming();
+        benchmark::DoNotOptimize(grid.GetSelectedCount());
+        grid.ResetSelectedRange();
+        state.ResumeTiming();
+    }
+    state.counters["bytes/cell"] = static_cast<double>(added) / (static_cast<double>(kBigRows) * kBigCols);
+}
+BENCHMARK(BM_Grid_SelectAllCells_1Mx20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Grid_ResetSelectedRange_1Mx20(benchmark::State& state)
+{
+    CGridCtrl& grid = DataGrid(kBigRows, kBigCols);
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.SelectAllCells();
+        state.ResumeTiming();
+        grid.ResetSelectedRange();
+    }
+}
+BENCHMARK(BM_Grid_ResetSelectedRange_1Mx20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A drag over rows 1 to kGrowRows that moves one row down and back up, so every step changes
+// the selected state of one row of cells.
+void BM_Grid_SelectionGrowsByOneRow_100kx20(benchmark::State& state)
+{
+    CGridCtrl& grid = DataGrid(kGrowRows, kBigCols);
+    grid.SetSelectedRange(1, 1, kGrowRows - 1, kBigCols);
+    int last = kGrowRows - 1;
+    for (auto _ : state) {
+        last = last == kGrowRows - 1 ? kGrowRows : kGrowRows - 1;
+        grid.SetSelectedRange(1, 1, last, kBigCols);
+    }
+    benchmark::DoNotOptimize(grid.GetSelectedCount());
+    grid.ResetSelectedRange();
+}
+BENCHMARK(BM_Grid_SelectionGrowsByOneRow_100kx20)->Unit(benchmark::kMicrosecond);
+
+// The peers' model: no stored items, the indexes are all a selection model needs.
+class EmptyTable : public QAbstractTableModel {
+public:
+    EmptyTable(int rows, int cols) : rows_(rows), cols_(cols) {}
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+
+private:
+    int rows_;
+    int cols_;
+};
+
+void BM_QItemSelectionModel_SelectAll_1Mx20(benchmark::State& state)
+{
+    EmptyTable model(kBigRows, kBigCols);
+    QItemSelectionModel selection(&model);
+    for (auto _ : state) {
+        selection.select(QItemSelection(model.index(0, 0), model.index(kBigRows - 1, kBigCols - 1)),
+                         QItemSelectionModel::Select);
+        benchmark::DoNotOptimize(selection.isSelected(model.index(kBigRows / 2, 3)));
+        state.PauseTiming();
+        selection.clearSelection();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QItemSelectionModel_SelectAll_1Mx20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_QItemSelectionModel_Clear_1Mx20(benchmark::State& state)
+{
+    EmptyTable model(kBigRows, kBigCols);
+    QItemSelectionModel selection(&model);
+    for (auto _ : state) {
+        state.PauseTiming();
+        selection.select(QItemSelection(model.index(0, 0), model.index(kBigRows - 1, kBigCols - 1)),
+                         QItemSelectionModel::Select);
+        state.ResumeTiming();
+        selection.clearSelection();
+    }
+}
+BENCHMARK(BM_QItemSelectionModel_Clear_1Mx20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_QItemSelectionModel_GrowsByOneRow_100kx20(benchmark::State& state)
+{
+    EmptyTable model(kGrowRows, kBigCols);
+    QItemSelectionModel selection(&model);
+    int last = kGrowRows - 2;
+    for (auto _ : state) {
+        last = last == kGrowRows - 2 ? kGrowRows - 1 : kGrowRows - 2;
+        selection.select(QItemSelection(model.index(0, 0), model.index(last, kBigCols - 1)),
+                         QItemSelectionModel::ClearAndSelect);
+    }
+    benchmark::DoNotOptimize(selection.hasSelection());
+}
+BENCHMARK(BM_QItemSelectionModel_GrowsByOneRow_100kx20)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

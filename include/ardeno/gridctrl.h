@@ -33,6 +33,7 @@
 
 namespace ardeno::detail {
 struct SelectionState;
+class CellRegion;
 struct HistoryState;
 struct EditingState;
 struct StructureState;
@@ -269,6 +270,7 @@ public:
     void OnSelecting(const CCellID& currentCell);
     CCellRange GetSelectedCellRange() const;
     CCellID GetNextItem(CCellID& start, int nFlags) const;
+    BOOL IsCellSelected(int nRow, int nCol) const;
 
     // ---- History and modified flags -------------------------------------------------------------
     void AddHistory(int nRow, int nCol, CString text, UINT kind, int width = 0, int height = 0);
@@ -722,6 +724,9 @@ protected:
     void RedrawFixedCellsOfRow(int nRow);
     void RedrawInnerHeaders(const CCellID& cell, bool bFirstOnly);
     void ClearSelectionKeepFocus();
+    void GrowOverMerges(int& nMinRow, int& nMinCol, int& nMaxRow, int& nMaxCol);
+    void RedrawCellsIfVisible(const ardeno::detail::CellRegion& cells);
+    void ResyncSelectionFromBits(const CCellRange& range);
     CGridCell* FocusedCellObject() const;
     void KeepFocusBitInStep(CGridCell* pOldFocused);
     void InsertEmptyRowAt(int nRow);
