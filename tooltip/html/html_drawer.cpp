@@ -85,6 +85,7 @@ void CPPHtmlDrawer::Measure(CDC* pDC, LPCTSTR text, LPSIZE size)
     HtmlDrawerData& d = *m_pData;
     d.text = PrepareHtml(text ? text : "", d.escapes);
     d.pictures.clear();
+    d.fonts.clear();
     d.measureWrap = std::max(d.maxWidth, 0);
     CSize measured(0, 0);
     if (pDC) {

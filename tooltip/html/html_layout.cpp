@@ -99,14 +99,14 @@ CSize HtmlLayout::Run(const CRect& area, int wrap)
 
 // ---- Fonts and measuring -------------------------------------------------------------------
 
-HtmlLayout::FontEntry& HtmlLayout::CurrentFont()
+HtmlFont& HtmlLayout::CurrentFont()
 {
     std::string key = m_style.face;
     key += '|' + std::to_string(m_style.fontHeight) + '|' + std::to_string(m_style.weight) + '|' +
            static_cast<char>('0' + m_style.italic) + static_cast<char>('0' + m_style.underline) +
            static_cast<char>('0' + m_style.strikeOut);
     if (m_pFont && key == m_fontKey) return *m_pFont;
-    FontEntry& entry = m_fonts[key];
+    HtmlFont& entry = m_data.fonts[key];
     if (!entry.font) {
         LOGFONT log{};
         log.lfHeight = m_style.fontHeight;
@@ -124,7 +124,6 @@ HtmlLayout::FontEntry& HtmlLayout::CurrentFont()
         if (FontData* data = FontOf(entry.font->GetSafeHandle())) entry.xHeight = QFontMetrics(data->font).xHeight();
     }
     m_pDC->SelectObject(entry.font.get());
-    if (m_fontKey != key) m_widths.clear();
     m_fontKey = std::move(key);
     m_pFont = &entry;
     return entry;
@@ -132,20 +131,22 @@ HtmlLayout::FontEntry& HtmlLayout::CurrentFont()
 
 int HtmlLayout::TextWidth(std::string_view text)
 {
-    CurrentFont();
-    // Words repeat; the current font's widths are kept for the pass.
-    if (text.size() <= 32) {
-        const auto it = m_widths.find(text);
-        if (it != m_widths.end()) return it->second;
+    // Words repeat, and the draw pass measures what the measure pass did: short texts keep
+    // their widths with their font.
+    auto& widths = CurrentFont().widths;
+    const bool keep = text.size() <= 32;
+    if (keep) {
+        const auto it = widths.find(text);
+        if (it != widths.end()) return it->second;
     }
     const int width = std::min(m_pDC->GetTextExtent(text.data(), static_cast<int>(text.size())).cx, kMaxLength);
-    if (text.size() <= 32) m_widths.emplace(std::string(text), width);
+    if (keep && widths.size() < 65536) widths.emplace(std::string(text), width);
     return width;
 }
 
 LengthMetrics HtmlLayout::Metrics()
 {
-    const FontEntry& font = CurrentFont();
+    const HtmlFont& font = CurrentFont();
     LengthMetrics m;
     m.xHeight = font.xHeight;
     m.charHeight = font.metrics.tmHeight - font.metrics.tmInternalLeading;
@@ -532,7 +533,7 @@ void HtmlLayout::PlaceText(Inline& in, std::string_view raw)
 void HtmlLayout::AddText(Inline& in, std::string_view text, int width)
 {
     if (text.empty() || m_stopped) return;
-    const FontEntry& font = CurrentFont();
+    const HtmlFont& font = CurrentFont();
     const int height = font.metrics.tmHeight;
     const int ascent = font.metrics.tmAscent;
     Line& line = in.line;

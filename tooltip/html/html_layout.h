@@ -85,6 +85,14 @@ struct HtmlTable {
     int frame = 0;
 };
 
+// A font of the current text with its metrics and the widths of the words measured in it.
+struct HtmlFont {
+    std::unique_ptr<CFont> font;
+    TEXTMETRIC metrics{};
+    int xHeight = 0;
+    std::map<std::string, int, std::less<>> widths;
+};
+
 struct HtmlDrawerData {
     std::map<std::string, std::string> sheet;
     std::string sheetText;
@@ -96,6 +104,7 @@ struct HtmlDrawerData {
     std::vector<PPHTML_HOTAREA> hotAreas;
     std::vector<HtmlAnimation> animations;
     std::map<std::string, QImage> pictures; // loaded pictures of the current text
+    std::map<std::string, HtmlFont> fonts;  // fonts of the current text, shared by both passes
 
     QImage strip;
     int stripCx = 0;
@@ -175,11 +184,6 @@ private:
         std::string_view params;
         bool closing = false;
     };
-    struct FontEntry {
-        std::unique_ptr<CFont> font;
-        TEXTMETRIC metrics{};
-        int xHeight = 0;
-    };
 
     // Blocks: inline parts and tables stacked vertically.
     CSize LayoutBlock(size_t begin, size_t end, const CRect& area, int wrap, int depth);
@@ -221,7 +225,7 @@ private:
     void EnterCell(const HtmlCell& cell);
 
     // Fonts and measuring.
-    FontEntry& CurrentFont();
+    HtmlFont& CurrentFont();
     int TextWidth(std::string_view text);
     LengthMetrics Metrics();
 
@@ -238,10 +242,8 @@ private:
     size_t m_animationIndex = 0;
     int m_linkCounter = 0;
     bool m_stopped = false;
-    std::map<std::string, FontEntry> m_fonts;
     std::string m_fontKey;
-    FontEntry* m_pFont = nullptr;
-    std::map<std::string, int, std::less<>> m_widths; // widths of the current font's words
+    HtmlFont* m_pFont = nullptr;
 };
 
 } // namespace ardeno::detail
