@@ -4,6 +4,7 @@
 #include "tooltip/draw/area_pixels.h"
 #include "tooltip/draw/pixel_effects.h"
 
+#include <algorithm>
 #include <cmath>
 
 void CPPDrawManager::Blend(CDC* pDestDC, int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int ySrc,
@@ -15,6 +16,15 @@ void CPPDrawManager::Blend(CDC* pDestDC, int x, int y, int width, int height, CD
         pDestDC->BitBlt(x, y, width, height, pSrcDC, xSrc, ySrc, SRCCOPY);
         return;
     }
+    // Only what the destination shows is read and mixed.
+    const CRect visible = VisibleArea(pDestDC, CRect(x, y, x + width, y + height));
+    if (visible.IsRectEmpty()) return;
+    xSrc += visible.left - x;
+    ySrc += visible.top - y;
+    x = visible.left;
+    y = visible.top;
+    width = visible.Width();
+    height = visible.Height();
     const QImage source = ReadArea(pSrcDC, xSrc, ySrc, width, height);
     QImage dest = ReadArea(pDestDC, x, y, width, height);
     if (source.isNull() || dest.isNull()) return;
@@ -36,9 +46,15 @@ void CPPDrawManager::DrawShadow(CDC* pDestDC, int x, int y, int width, int heigh
     using namespace ardeno::detail;
     const QImage maskImage = BitmapImage(mask);
     if (!pDestDC || maskImage.isNull() || width <= 0 || height <= 0) return;
-    QImage dest = ReadArea(pDestDC, x, y, width, height);
+    // A shadow is at most a window's size; only what the destination shows is darkened.
+    width = std::min(width, kMaxPictureSide);
+    height = std::min(height, kMaxPictureSide);
+    const CRect visible = VisibleArea(pDestDC, CRect(x, y, x + width, y + height));
+    if (visible.IsRectEmpty()) return;
+    QImage dest = ReadArea(pDestDC, visible.left, visible.top, visible.Width(), visible.Height());
     if (dest.isNull()) return;
     const auto depth = [](DWORD d) { return static_cast<int>(std::min<DWORD>(d, kMaxBlurDepth)); };
-    ApplyShadow(dest, dest.rect(), maskImage, gradient != FALSE, depth(depthX), depth(depthY));
-    WriteArea(pDestDC, x, y, dest);
+    ApplyShadow(dest, QRect(x - visible.left, y - visible.top, width, height), maskImage, gradient != FALSE,
+                depth(depthX), depth(depthY));
+    WriteArea(pDestDC, visible.left, visible.top, dest);
 }

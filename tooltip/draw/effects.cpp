@@ -1,6 +1,7 @@
 // Background fills: solid, the 64-band gradients and the textures.
 #include <ardeno/tooltip/ppdrawmanager.h>
 
+#include "tooltip/draw/area_pixels.h"
 #include "tooltip/draw/textures.h"
 
 #include <algorithm>
@@ -79,7 +80,8 @@ void CPPDrawManager::FillTexture(CDC* pDC, DWORD effect, const CRect& r, COLORRE
                                  BYTE granularity, BYTE coloring)
 {
     using namespace ardeno::detail;
-    // A window-sized area makes one texture of at most kMaxTextureSide a side and repeats it.
+    // A window-sized area makes one texture of at most kMaxTextureSide a side and repeats it
+    // over the part the context shows.
     const int W = std::min(r.Width(), kMaxTextureSide);
     const int H = std::min(r.Height(), kMaxTextureSide);
     if (!m_texture.Create(static_cast<DWORD>(W), static_cast<DWORD>(H), 8)) return;
@@ -95,7 +97,13 @@ void CPPDrawManager::FillTexture(CDC* pDC, DWORD effect, const CRect& r, COLORRE
     if (!bitmap.CreateCompatibleBitmap(pDC, W, H)) return;
     CBitmap* old = memDC.SelectObject(&bitmap);
     m_texture.Draw(&memDC, 0, 0);
-    Tile(pDC, r.left, r.top, r.Width(), r.Height(), &memDC, 0, 0, W, H);
+    const CRect visible = VisibleArea(pDC, r);
+    if (!visible.IsRectEmpty()) {
+        // Whole tiles from the area's corner, so the pattern does not depend on the clip.
+        const int left = r.left + (visible.left - r.left) / W * W;
+        const int top = r.top + (visible.top - r.top) / H * H;
+        Tile(pDC, left, top, visible.right - left, visible.bottom - top, &memDC, 0, 0, W, H);
+    }
     memDC.SelectObject(old);
 }
 

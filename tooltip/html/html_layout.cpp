@@ -253,6 +253,9 @@ void HtmlLayout::OpenStyle(const Tag& tag, HtmlTag code)
     case HtmlTag::VCenter: m_style.valign = kVAlignMiddle; break;
     case HtmlTag::Bottom: m_style.valign = kVAlignBottom; break;
     case HtmlTag::Styled:
+        // The <body> the text is wrapped in repeats the rule the pass started with; applying it
+        // twice would compound relative sizes.
+        if (tag.begin == 0 && tag.name == "body") break;
         if (const std::string* rule = m_data.Rule(tag.name)) ApplyDeclarations(m_style, *rule, Metrics());
         break;
     case HtmlTag::Span:
