@@ -211,9 +211,16 @@ int RunMessageLoop()
 
 } // namespace ardeno
 
-// A host that makes its own application object gets the system clipboard from the start.
-static void ArdenoInstallClipboardAtStartup()
+// Runs inside the constructor of every application object. A host's own gets the system
+// clipboard from the start. One made after the library had to make its own is a second
+// application object, which Qt cannot run (the windows made so far belong to the first, and the
+// program crashes in the toolkit soon after): the program stops here, saying why.
+static void ArdenoAtApplicationStartup()
 {
+    if (ardeno::g_ownApp && QCoreApplication::instance() != ardeno::g_ownApp)
+        qFatal("ardeno: the program made its QApplication after the library had made one of its own, because "
+               "a window, font or drawing context of the library was made first. Make the QApplication before "
+               "using the library.");
     ardeno::InstallClipboard();
 }
-Q_COREAPP_STARTUP_FUNCTION(ArdenoInstallClipboardAtStartup)
+Q_COREAPP_STARTUP_FUNCTION(ArdenoAtApplicationStartup)

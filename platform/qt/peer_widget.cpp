@@ -158,18 +158,47 @@ bool InDialog(const QWidget* widget)
     return top && qobject_cast<const QDialog*>(top) != nullptr && PeerOf(top) != nullptr && top != widget;
 }
 
-// Keys a dialog keeps for itself unless the control asks for them (WM_GETDLGCODE).
+// A window inside a Qt host's own window (not a framework window): Qt moves the focus there, and
+// a host's QDialog has its default and cancel buttons.
+bool InHostWindow(const QWidget* widget)
+{
+    const QWidget* top = widget ? widget->window() : nullptr;
+    if (!top || top == widget) return false;
+    HWND topPeer = PeerOf(top);
+    return !topPeer || topPeer->adopted;
+}
+
+// Keys a dialog (or a Qt host) keeps for itself unless the control asks for them (WM_GETDLGCODE).
 bool DialogTakesKey(HWND peer, const QKeyEvent* e)
 {
-    if (!InDialog(peer->widget) || !peer->wnd) return false;
+    if (!peer->wnd) return false;
+    const bool dialog = InDialog(peer->widget);
+    const bool host = !dialog && InHostWindow(peer->widget);
+    if (!dialog && !host) return false;
     const int key = e->key();
     const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
     const bool enterOrEscape = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-    if (!tab && !enterOrEscape) return false;
+    if (!tab && !(enterOrEscape && (dialog || qobject_cast<const QDialog*>(peer->widget->window())))) return false;
     const UINT code = static_cast<UINT>(Dispatch(peer->wnd, WM_GETDLGCODE, VirtualKey(e), 0));
     if (code & DLGC_WANTALLKEYS) return false;
     if (tab) return !(code & DLGC_WANTTAB);
     return true;
+}
+
+// A window's own widget, or the native control inside one.
+bool IsFrameworkWidget(const QWidget* widget)
+{
+    if (!widget) return false;
+    if (HWND peer = PeerOf(widget)) return !peer->adopted;
+    HWND parent = PeerOf(widget->parentWidget());
+    return parent && !parent->adopted && parent->inner == widget;
+}
+
+// Tab or Shift+Tab without Ctrl or Alt: the keys that move the focus between widgets.
+bool MovesFocus(const QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
 }
 
 // The message loop's record of one input message made from a Qt event.
@@ -324,8 +353,11 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
         return false;
     case QEvent::FocusOut: {
         auto* e = static_cast<QFocusEvent*>(event);
-        // Focus leaving the application's windows: the framework's focus goes nowhere.
-        if (g_focus == peer && e->reason() != Qt::PopupFocusReason && !QApplication::focusWidget()) MoveFocus(nullptr);
+        // Focus leaving the framework's windows (for another application, or a host's own
+        // widget): the framework's focus goes nowhere. A framework window taking it says so
+        // itself, in its FocusIn.
+        if (g_focus == peer && e->reason() != Qt::PopupFocusReason && !IsFrameworkWidget(QApplication::focusWidget()))
+            MoveFocus(nullptr);
         return false;
     }
     default: return false;
@@ -368,6 +400,13 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             if (Translate(p, e, false)) return true;
+            if (e->type() == QEvent::KeyPress && MovesFocus(static_cast<QKeyEvent*>(e))) {
+                // Tab the window leaves to its dialog or host: the focus moves on once (an ignored
+                // event would also move it again from every parent it reaches).
+                this->focusNextPrevChild(static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab &&
+                                         !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
             e->ignore();
             return Base::event(e);
         case QEvent::FocusIn:
@@ -477,7 +516,12 @@ private:
 HWND PeerOf(const QWidget* widget)
 {
     auto* host = dynamic_cast<const PeerHost*>(widget);
-    return host ? host->peer : nullptr;
+    return host ? host->peer : AdoptedPeerOf(widget);
+}
+
+void RegisterPeer(HWND peer)
+{
+    LivePeers().insert(peer);
 }
 
 HWND LivePeer(HWND hWnd)
@@ -586,7 +630,11 @@ void DestroyPeer(HWND peer)
         peer->destroyed = true;
     }
     peer->surface->EndPainter();
-    if (widget) {
+    if (widget && peer->adopted) {
+        // The host's widget and what it holds stay the host's.
+        ReleaseAdoptedWidget(peer);
+        peer->widget = nullptr;
+    } else if (widget) {
         // The children's windows go now, after the parent's WM_DESTROY, as on the platform.
         const QObjectList children = widget->children(); // a copy: the loop removes entries
         for (QObject* child : children) {

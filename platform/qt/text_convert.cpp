@@ -1,11 +1,12 @@
-// Text and colours across the toolkit boundary: code-page bytes <-> Unicode, COLORREF <-> QColor.
+// Text and colours across the toolkit boundary: code-page bytes <-> Unicode (the bridge's
+// conversions), COLORREF <-> QColor.
 #include <ardeno/platform/codepage.h>
 
 #include "platform/qt/wnd_peer.h"
 
 #include <cstring>
 
-namespace ardeno::detail {
+namespace ardeno {
 
 QString ToQString(const char* text, int length)
 {
@@ -20,11 +21,17 @@ QString ToQString(const CString& text)
     return ToQString(text.Str().data(), static_cast<int>(text.Str().size()));
 }
 
-CString FromQString(const QString& text)
+CString FromQString(const QString& text, bool* complete)
 {
     const QByteArray utf8 = text.toUtf8();
-    return CString(CodePage::FromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))));
+    CString result(CodePage::FromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))));
+    if (complete) *complete = ToQString(result) == text;
+    return result;
 }
+
+} // namespace ardeno
+
+namespace ardeno::detail {
 
 QColor ToQColor(COLORREF colour)
 {

@@ -300,8 +300,12 @@ CWnd* CWnd::GetParent() const
     HWND peer = PeerOfWnd(this);
     if (!peer) return nullptr;
     if (!(peer->style & WS_CHILD)) return FromHandle(peer->owner);
-    QWidget* parent = peer->widget ? peer->widget->parentWidget() : nullptr;
-    return parent ? FromHandle(PeerOf(parent)) : nullptr;
+    // A host's layout may have put Qt containers (a splitter, a tab widget's stack) between the
+    // window and the framework window it lives in: they are not windows of the framework.
+    for (QWidget* parent = peer->widget ? peer->widget->parentWidget() : nullptr; parent;
+         parent = parent->isWindow() ? nullptr : parent->parentWidget())
+        if (HWND parentPeer = PeerOf(parent)) return FromHandle(parentPeer);
+    return nullptr;
 }
 
 CWnd* CWnd::SetParent(CWnd* newParent)

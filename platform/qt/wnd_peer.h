@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ardeno/platform/wnd.h>
+#include <ardeno/qt.h>
 
 #include "platform/qt/surface.h"
 
@@ -47,6 +48,7 @@ struct HWND__ {
     HFONT font = nullptr;
     HWND owner = nullptr; // the owner of a top-level window
     bool redraw = true;
+    bool adopted = false; // a widget of the host (CWidgetWnd): it stays when the window goes
 
     std::shared_ptr<ardeno::detail::Surface> surface = std::make_shared<ardeno::detail::Surface>();
     QRegion invalid;
@@ -82,6 +84,12 @@ public:
 };
 
 HWND PeerOf(const QWidget* widget);
+// The peer of a host widget a CWidgetWnd stands for, or null.
+HWND AdoptedPeerOf(const QWidget* widget);
+// Lets go of a host widget when its window is destroyed: the widget stays as it is.
+void ReleaseAdoptedWidget(HWND peer);
+// Counts a peer made outside CreatePeer among the live ones.
+void RegisterPeer(HWND peer);
 // The live peer behind a handle, or null (handles of destroyed windows are refused).
 HWND LivePeer(HWND hWnd);
 // The live peer of a window object, or null.
@@ -106,10 +114,9 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
 // control; false when the message is not one of them.
 bool ControlDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-// Converts between the code-page text of the framework and Qt's Unicode.
-QString ToQString(const char* text, int length = -1);
-QString ToQString(const CString& text);
-CString FromQString(const QString& text);
+// Converts between the code-page text of the framework and Qt's Unicode (the bridge's own).
+using ardeno::FromQString;
+using ardeno::ToQString;
 QColor ToQColor(COLORREF colour);
 COLORREF FromQColor(const QColor& colour);
 
