@@ -70,6 +70,7 @@ void CGridCtrl::PreSubclassWindow()
 
 LRESULT CGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT result = 0; RouteEditingMessage(message, wParam, lParam, &result)) return result;
     switch (message) {
     case WM_SETFONT: return OnSetFont(wParam, lParam);
     case WM_GETFONT: return OnGetFont(wParam, lParam);

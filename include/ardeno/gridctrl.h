@@ -439,6 +439,44 @@ public:
     // Opens the editor for the cell's type, or makes the direct change for types without one.
     // nChar is the key or character that started the edit (VK_LBUTTON for the mouse, 0 for none).
     virtual void OnEditCell(int nRow, int nCol, UINT nChar, int bFlags);
+    // The editors, created over `rect` (grid client pixels) with identifier nID (8). Each owns and
+    // destroys itself; the result is the editor while its window is open, or null when none
+    // opened (the grid keeps no pointer to it).
+    virtual CWnd* CreateInPlaceEditControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
+                                           int nChar);
+    virtual CWnd* CreateInPlaceComboControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
+                                            int nChar, CImageList* pImageList, const CStringArray& list,
+                                            long nListStyle);
+    virtual CWnd* CreateInPlaceIconComboControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                                LPCTSTR szText, int nChar, CImageList* pImageList, int nSelect);
+    virtual CWnd* CreateInPlaceColorComboControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                                 LPCTSTR szText, int nChar);
+    virtual CWnd* CreateInPlaceColorButtonControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                                  LPCTSTR szText, int nChar);
+    virtual CWnd* CreateInPlaceSlideControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
+                                            int nChar);
+    virtual CWnd* CreateInPlaceFileButtonControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                                 LPCTSTR szText, int nChar, CString strFilter);
+    virtual CWnd* CreateInPlaceDirectorControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                               LPCTSTR szText, int nChar, CString strFilter);
+    virtual CWnd* CreateInPlaceUserButtonControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                                 LPCTSTR szText, int nChar, CString strFilter);
+    virtual CWnd* CreateInPlaceTileControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
+                                           int nChar, CString strFilter);
+    // An editor's end report: takes the value into the cell, notifies -106 and moves on by the
+    // key that ended the edit. A report for a cell that moved or went while its editor was open
+    // is ignored. *pResult is 0.
+    void OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    // Stores a changed value: the old text for GetLastChangeData, the modified mark, the text
+    // (recorded for undo), the image, notification 1130.
+    virtual void OnEndEditCell(int nRow, int nCol, CString str, int nImage);
+    // Message 0x8E2 from the colour editors: the focus cell's background becomes wParam (1130
+    // first when it differs). Returns 0.
+    LRESULT OnColorChange(WPARAM wParam, LPARAM lParam);
+    // Notification 1164 with the focus cell; the focus frame is redrawn unless the selection is
+    // always shown.
+    void OnSetFocus(CWnd* pOldWnd) override;
+    void OnKillFocus(CWnd* pNewWnd) override;
 
     // ---- Message filtering ------------------------------------------------------------------------
     // With return pass on, a key-down of Enter becomes Tab (return-pass-right on) or the down
@@ -619,6 +657,14 @@ protected:
     }
     void RedrawCellIfVisible(int nRow, int nCol);
     void NotifyParent(int nRow, int nCol, int nCode);
+    // The messages of in-place editing that reach the grid's window procedure: the editors' end
+    // reports and the colour message. False for any other message.
+    bool RouteEditingMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The direct changes of OnEditCell: a rotating list's next entry, a cell's own user dialog.
+    void RotateComboText(int nRow, int nCol, const CString& text, const CStringArray& entries);
+    void RunCellUserDialog(int nRow, int nCol);
+    // After an edit ended with a key: the focus moves on by that key and the next editor opens.
+    void MoveOnAfterEdit(int nRow, int nCol, UINT nKey);
     // The title tip and the help tooltip of the window (made by the tips subsystem).
     void CreateTitleTipWindow();
     void CreateHelpToolTip();

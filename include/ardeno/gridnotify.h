@@ -1,5 +1,5 @@
 // The record of the grid's WM_NOTIFY notifications to its host window, and the complete set of
-// codes the grid sends in it.
+// codes the grid sends in it; and the report an in-place editor sends its grid.
 //
 // A host reads them in OnNotify (wParam: the grid's control id, lParam: the NM_GRIDCELL):
 //     auto* cell = reinterpret_cast<NM_GRIDCELL*>(lParam);
@@ -8,6 +8,7 @@
 // and keep their values (−100, −101, −105, −106), so hosts comparing numbers keep working.
 #pragma once
 
+#include <ardeno/gridcell.h>
 #include <ardeno/platform/types.h>
 
 struct NM_GRIDCELL {
@@ -63,3 +64,12 @@ constexpr UINT GVN_DBLCLK = 1148;       // a double click without key flags, bef
 constexpr UINT GVN_BUTTONCLICK = 1154;  // a push-button cell was clicked [head cell of the button]
 constexpr UINT GVN_CHECKCLICK = 1174;   // a check box was clicked [click cell]
 constexpr UINT GVN_RADIOCLICK = 1175;   // a radio button was clicked [click cell]
+
+// An editor's end report (WM_NOTIFY with code -106 from control identifier 8): the edited cell,
+// the value, the image index, the editor's own field `reserved` (the icon list's choice) and, in
+// lParam, the virtual key that ended the edit (0: focus lost, mouse or selection).
+struct GV_DISPINFO {
+    NMHDR hdr;
+    GV_ITEM item;
+};
+using LPGV_DISPINFO = GV_DISPINFO*;

@@ -4,6 +4,7 @@
 
 #include "platform/qt/common_controls.h"
 #include "platform/qt/gdi_data.h"
+#include "platform/qt/line_edit.h"
 #include "platform/qt/wnd_peer.h"
 
 #include <QCheckBox>
@@ -43,6 +44,38 @@ std::vector<HWND> RadioGroup(HWND peer)
     return group;
 }
 
+// Mouse messages sent to a button (not made from the toolkit's events, which the button sees
+// itself) press and release it; a release inside the pressed button clicks it.
+bool ButtonDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    auto* button = qobject_cast<QAbstractButton*>(peer->inner.data());
+    if (!button) return false;
+    *result = 0;
+    switch (message) {
+    case BM_GETSTATE: {
+        UINT state = button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+        if (button->isDown()) state |= BST_PUSHED;
+        if (button->hasFocus() || FocusPeer() == peer) state |= BST_FOCUS;
+        *result = static_cast<LRESULT>(state);
+        return true;
+    }
+    case BM_SETSTATE: button->setDown(wParam != 0); return true;
+    case WM_LBUTTONDOWN:
+        if (TranslatedInput(peer->wnd, message)) return false;
+        if (peer->wnd) peer->wnd->SetFocus();
+        if (LivePeer(peer) && peer->inner == button) button->setDown(true);
+        return true;
+    case WM_LBUTTONUP: {
+        if (TranslatedInput(peer->wnd, message) || !button->isDown()) return false;
+        button->setDown(false);
+        const QPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        if (button->rect().contains(point)) button->click();
+        return true;
+    }
+    default: return false;
+    }
+}
+
 } // namespace
 
 namespace ardeno::detail {
@@ -66,13 +99,7 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
             QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [peer] { NotifyParentCommand(peer, static_cast<WORD>(EN_CHANGE)); });
             inner = edit;
         } else {
-            auto* edit = new QLineEdit(caption);
-            edit->setReadOnly(style & ES_READONLY);
-            if (style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
-            edit->setAlignment((style & ES_RIGHT) ? Qt::AlignRight : (style & ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
-            edit->setFrame(false);
-            QObject::connect(edit, &QLineEdit::textEdited, edit, [peer] { NotifyParentCommand(peer, static_cast<WORD>(EN_CHANGE)); });
-            inner = edit;
+            inner = CreateLineEdit(peer, style, caption);
         }
     } else if (!std::strcmp(className, "BUTTON")) {
         const DWORD type = style & BS_TYPEMASK;
@@ -120,7 +147,9 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
         AttachInner(peer, inner);
         return;
     }
-    inner->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : (qobject_cast<QLineEdit*>(inner) ? Qt::ClickFocus : Qt::NoFocus));
+    // A click gives an edit or a button the focus, as on the platform; Tab reaches WS_TABSTOP only.
+    const bool clickable = qobject_cast<QLineEdit*>(inner) || qobject_cast<QPushButton*>(inner);
+    inner->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
     AttachInner(peer, inner);
 }
 
@@ -129,6 +158,8 @@ bool ControlDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESU
     QWidget* inner = peer->inner;
     if (!inner) return false;
     if (CommonControlDefault(peer, message, wParam, lParam, result)) return true;
+    if (LineEditDefault(peer, message, wParam, lParam, result)) return true;
+    if (ButtonDefault(peer, message, wParam, lParam, result)) return true;
     auto* line = qobject_cast<QLineEdit*>(inner);
     auto* plain = qobject_cast<QPlainTextEdit*>(inner);
     auto* button = qobject_cast<QAbstractButton*>(inner);
@@ -194,37 +225,6 @@ bool ControlDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRESU
         *result = 0;
         return true;
     }
-    case EM_SETSEL:
-        if (!line) return false;
-        {
-            const int length = static_cast<int>(line->text().size());
-            int start = static_cast<int>(static_cast<LPARAM>(wParam) < 0 ? -1 : static_cast<LPARAM>(wParam));
-            int end = static_cast<int>(lParam);
-            if (start < 0) {
-                line->deselect();
-            } else {
-                if (end < 0 || end > length) end = length;
-                start = std::min(start, length);
-                line->setSelection(start, end - start);
-            }
-        }
-        *result = 0;
-        return true;
-    case EM_GETSEL: {
-        if (!line) return false;
-        const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-        const int end = line->hasSelectedText() ? line->selectionEnd() : line->cursorPosition();
-        if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
-        if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
-        *result = MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end));
-        return true;
-    }
-    case EM_LIMITTEXT:
-        if (!line) return false;
-        line->setMaxLength(wParam ? static_cast<int>(std::min<WPARAM>(wParam, 32767)) : 32767);
-        *result = 0;
-        return true;
-    case EM_SCROLLCARET: *result = 0; return line != nullptr;
     case WM_GETDLGCODE:
         *result = (line || plain) ? (DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS) : 0;
         return true;
@@ -251,6 +251,21 @@ void CButton::SetCheck(int check)
     SendMessage(BM_SETCHECK, static_cast<WPARAM>(check), 0);
 }
 
+UINT CButton::GetState() const
+{
+    return static_cast<UINT>(const_cast<CButton*>(this)->SendMessage(BM_GETSTATE, 0, 0));
+}
+
+void CButton::SetState(BOOL pushed)
+{
+    SendMessage(BM_SETSTATE, static_cast<WPARAM>(pushed != FALSE), 0);
+}
+
+UINT CButton::GetButtonStyle() const
+{
+    return GetStyle() & BS_TYPEMASK;
+}
+
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create("EDIT", "", style, rect, parent, id);
@@ -259,6 +274,11 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 void CEdit::SetSel(int start, int end, BOOL)
 {
     SendMessage(EM_SETSEL, static_cast<WPARAM>(static_cast<LPARAM>(start)), end);
+}
+
+void CEdit::SetSel(DWORD selection, BOOL noScroll)
+{
+    SetSel(static_cast<SHORT>(LOWORD(selection)), static_cast<SHORT>(HIWORD(selection)), noScroll);
 }
 
 void CEdit::GetSel(int& start, int& end) const
@@ -270,11 +290,19 @@ void CEdit::GetSel(int& start, int& end) const
     end = static_cast<int>(e);
 }
 
+DWORD CEdit::GetSel() const
+{
+    return static_cast<DWORD>(const_cast<CEdit*>(this)->SendMessage(EM_GETSEL, 0, 0));
+}
+
 void CEdit::ReplaceSel(LPCTSTR text, BOOL)
 {
-    HWND peer = LivePeer(m_hWnd);
-    auto* line = peer ? qobject_cast<QLineEdit*>(peer->inner.data()) : nullptr;
-    if (line) line->insert(ToQString(text));
+    SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+void CEdit::LimitText(int max)
+{
+    SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(std::max(max, 0)), 0);
 }
 
 void CEdit::SetLimitText(UINT max)
@@ -282,13 +310,24 @@ void CEdit::SetLimitText(UINT max)
     SendMessage(EM_LIMITTEXT, max, 0);
 }
 
+UINT CEdit::GetLimitText() const
+{
+    return static_cast<UINT>(const_cast<CEdit*>(this)->SendMessage(EM_GETLIMITTEXT, 0, 0));
+}
+
 BOOL CEdit::SetReadOnly(BOOL readOnly)
 {
-    HWND peer = LivePeer(m_hWnd);
-    auto* line = peer ? qobject_cast<QLineEdit*>(peer->inner.data()) : nullptr;
-    if (!line) return FALSE;
-    line->setReadOnly(readOnly != FALSE);
-    return TRUE;
+    return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly, 0));
+}
+
+BOOL CEdit::CanUndo() const
+{
+    return static_cast<BOOL>(const_cast<CEdit*>(this)->SendMessage(EM_CANUNDO, 0, 0));
+}
+
+BOOL CEdit::Undo()
+{
+    return static_cast<BOOL>(SendMessage(EM_UNDO, 0, 0));
 }
 
 BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id)

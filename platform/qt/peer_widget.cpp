@@ -37,6 +37,7 @@ struct MessageFrame {
     WPARAM wParam;
     LPARAM lParam;
     bool defaultCalled;
+    NativeInput* native = nullptr; // the toolkit event this message was made from, if any
 };
 
 std::vector<MessageFrame>& Frames()
@@ -234,12 +235,12 @@ bool PreTranslate(MSG& msg)
 // Dispatches a message after its pre-translation, to the window it now names. `defaultCalled`
 // tells whether the handler asked for the default processing; a message moved to another
 // window never goes to the native control under `peer`.
-void DispatchTranslated(HWND peer, const MSG& msg, bool* defaultCalled)
+void DispatchTranslated(HWND peer, const MSG& msg, bool* defaultCalled, NativeInput* native = nullptr)
 {
     HWND target = LivePeer(msg.hwnd);
     if (!target || !target->wnd) return;
     bool def = false;
-    Dispatch(target->wnd, msg.message, msg.wParam, msg.lParam, &def);
+    Dispatch(target->wnd, msg.message, msg.wParam, msg.lParam, &def, target == peer ? native : nullptr);
     if (defaultCalled) *defaultCalled = def && target == peer;
 }
 
@@ -255,11 +256,18 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
         std::optional<Qt::KeyboardModifiers> saved = EventModifiers();
         explicit ModifierScope(QEvent* e)
         {
-            if (auto* input = dynamic_cast<QInputEvent*>(e)) EventModifiers() = input->modifiers();
+            if (auto* input = dynamic_cast<QInputEvent*>(e)) {
+                EventModifiers() = input->modifiers();
+                EndHostKeyState();
+            }
         }
         ~ModifierScope() { EventModifiers() = saved; }
     } scope(event);
     bool def = false;
+    // The native control under the peer processes the event when the handler asks for the
+    // default processing, at that moment, as a window procedure would.
+    NativeInput nativeInput{forwardDefault ? peer->inner.data() : nullptr, event};
+    NativeInput* native = nativeInput.target ? &nativeInput : nullptr;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -291,7 +299,7 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
         }
         MSG msg = InputMessage(peer, message, flags, PointParam(pos), e, g_mouseGlobal);
         if (PreTranslate(msg)) return true;
-        DispatchTranslated(peer, msg, &def);
+        DispatchTranslated(peer, msg, &def, native);
         break;
     }
     case QEvent::Wheel: {
@@ -304,7 +312,7 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
                                MAKEWPARAM(static_cast<WORD>(flags), static_cast<WORD>(static_cast<SHORT>(delta))),
                                PointParam(global), e, global);
         if (PreTranslate(msg)) return true;
-        DispatchTranslated(peer, msg, &def);
+        DispatchTranslated(peer, msg, &def, native);
         break;
     }
     case QEvent::KeyPress: {
@@ -312,6 +320,8 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
         const UINT vk = VirtualKey(e);
         const bool alt = (e->modifiers() & Qt::AltModifier) != 0;
         bool keyDefault = true;
+        const std::string chars = alt ? std::string() : KeyChars(e);
+        nativeInput.charsFollow = !chars.empty();
         if (vk) {
             // The windows see the key first; a dialog keeps Tab, Enter and Escape only when they
             // still arrive as the key pressed, addressed to this window.
@@ -319,17 +329,16 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
             if (PreTranslate(msg)) return true;
             const bool unchanged = msg.hwnd == peer && msg.message == (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) && msg.wParam == vk;
             if (unchanged && DialogTakesKey(peer, e)) return false;
-            DispatchTranslated(peer, msg, &keyDefault);
+            DispatchTranslated(peer, msg, &keyDefault, native);
         } else if (DialogTakesKey(peer, e)) {
             return false;
         }
         if (!LivePeer(peer) || !peer->wnd) return true;
-        const std::string chars = alt ? std::string() : KeyChars(e);
         bool charDefault = true;
         for (unsigned char c : chars) {
             bool one = false;
             MSG msg = InputMessage(peer, WM_CHAR, c, KeyParam(e, false), e, g_mouseGlobal);
-            if (!PreTranslate(msg)) DispatchTranslated(peer, msg, &one);
+            if (!PreTranslate(msg)) DispatchTranslated(peer, msg, &one, native);
             charDefault = charDefault && one;
             if (!LivePeer(peer) || !peer->wnd) return true;
         }
@@ -344,7 +353,7 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
         if (vk) {
             MSG msg = InputMessage(peer, alt ? WM_SYSKEYUP : WM_KEYUP, vk, KeyParam(e, true), e, g_mouseGlobal);
             if (PreTranslate(msg)) return true;
-            DispatchTranslated(peer, msg, &def);
+            DispatchTranslated(peer, msg, &def, native);
         }
         break;
     }
@@ -362,6 +371,7 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
     }
     default: return false;
     }
+    if (nativeInput.delivered) return true;
     return !(forwardDefault && def);
 }
 
@@ -492,7 +502,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         HWND p = LivePeer(m_peer);
-        if (!p || !p->wnd || watched != p->inner.data()) return false;
+        if (!p || !p->wnd || watched != p->inner.data() || NativeInput::Delivering() == e) return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -524,6 +534,13 @@ void RegisterPeer(HWND peer)
     LivePeers().insert(peer);
 }
 
+QPoint ChildOrigin(const QWidget* widget)
+{
+    if (!widget || widget->isWindow()) return QPoint(0, 0);
+    HWND parent = LivePeer(PeerOf(widget->parentWidget()));
+    return parent ? parent->ClientOrigin() : QPoint(0, 0);
+}
+
 HWND LivePeer(HWND hWnd)
 {
     if (!hWnd) return nullptr;
@@ -531,10 +548,10 @@ HWND LivePeer(HWND hWnd)
     return peers.count(hWnd) && !hWnd->destroyed ? hWnd : nullptr;
 }
 
-LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, bool* defaultCalled)
+LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, bool* defaultCalled, NativeInput* native)
 {
     auto& frames = Frames();
-    frames.push_back({wnd, message, wParam, lParam, false});
+    frames.push_back({wnd, message, wParam, lParam, false, native});
     const size_t index = frames.size() - 1;
     LRESULT result = 0;
     try {
@@ -546,6 +563,37 @@ LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, bool* de
     if (defaultCalled) *defaultCalled = frames[index].defaultCalled;
     frames.resize(index);
     return result;
+}
+
+QEvent*& NativeInput::Delivering()
+{
+    static thread_local QEvent* event = nullptr;
+    return event;
+}
+
+NativeInput* TranslatedInput(const CWnd* wnd, UINT message)
+{
+    const auto& frames = Frames();
+    if (frames.empty() || frames.back().wnd != wnd || frames.back().message != message) return nullptr;
+    return frames.back().native;
+}
+
+bool DeliverTranslatedInput(const CWnd* wnd, UINT message)
+{
+    NativeInput* native = TranslatedInput(wnd, message);
+    if (!native) return false;
+    // A key with characters is the edit's on its first WM_CHAR, as on the platform, where the
+    // key-down of a character key changes nothing.
+    const bool keyDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    const bool owner = message == WM_CHAR || !(keyDown && native->charsFollow);
+    if (native->delivered || !owner || !native->target) return true;
+    native->delivered = true;
+    QEvent*& delivering = NativeInput::Delivering();
+    QEvent* outer = delivering;
+    delivering = native->event;
+    QCoreApplication::sendEvent(native->target, native->event);
+    delivering = outer;
+    return true;
 }
 
 bool NoteDefaultCalled(CWnd* wnd, UINT* message, WPARAM* wParam, LPARAM* lParam)
@@ -667,6 +715,7 @@ HWND& FocusPeer() { return g_focus; }
 HWND& CapturePeer() { return g_capture; }
 HWND& MousePeer() { return g_mouse; }
 QPoint LastMouseGlobalPos() { return g_mouseGlobal; }
+void SetLastMouseGlobalPos(QPoint pos) { g_mouseGlobal = pos; }
 
 void MoveFocus(HWND peer)
 {

@@ -171,7 +171,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     if (!(style & WS_CHILD)) peer->widget->setWindowTitle(ToQString(peer->text));
     m_hWnd = peer;
 
-    peer->widget->setGeometry(QRect(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0)));
+    peer->widget->setGeometry(QRect(QPoint(cs.x, cs.y) + ChildOrigin(peer->widget), QSize(std::max(cs.cx, 0), std::max(cs.cy, 0))));
     peer->Relayout(false);
     if (className && !known) CreateBuiltInControl(peer, className, style, peer->text);
     if (style & WS_DISABLED) peer->widget->setEnabled(false);

@@ -101,7 +101,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
     HWND peer = PeerOfWnd(this);
     if (!peer) return;
-    peer->widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    peer->widget->setGeometry(QRect(QPoint(x, y) + ChildOrigin(peer->widget), QSize(std::max(width, 0), std::max(height, 0))));
     peer->Relayout(true);
     if (repaint) Invalidate();
 }
@@ -116,7 +116,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     HWND peer = PeerOfWnd(this);
     if (!peer) return FALSE;
     QWidget* w = peer->widget;
-    const QPoint pos = (flags & SWP_NOMOVE) ? w->pos() : QPoint(x, y);
+    const QPoint pos = (flags & SWP_NOMOVE) ? w->pos() : QPoint(x, y) + ChildOrigin(w);
     const QSize size = (flags & SWP_NOSIZE) ? w->size() : QSize(std::max(cx, 0), std::max(cy, 0));
     w->setGeometry(QRect(pos, size));
     peer->Relayout(true);

@@ -10,6 +10,8 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 using namespace ardeno::detail;
 
@@ -30,8 +32,50 @@ BOOL GetCursorPos(POINT* point)
     return TRUE;
 }
 
+BOOL SetCursorPos(int x, int y)
+{
+    ardeno::EnsureApplication();
+    SetLastMouseGlobalPos(QPoint(x, y));
+    if (!ardeno::IsHeadless()) QCursor::setPos(x, y);
+    return TRUE;
+}
+
+namespace {
+
+// The key state a host set, until the next input event.
+std::optional<std::array<BYTE, 256>>& HostKeyState()
+{
+    static std::optional<std::array<BYTE, 256>> state;
+    return state;
+}
+
+} // namespace
+
+void ardeno::detail::EndHostKeyState()
+{
+    HostKeyState().reset();
+}
+
+BOOL SetKeyboardState(const BYTE* keyState)
+{
+    if (!keyState) return FALSE;
+    auto& state = HostKeyState().emplace();
+    std::copy(keyState, keyState + state.size(), state.begin());
+    return TRUE;
+}
+
+BOOL GetKeyboardState(BYTE* keyState)
+{
+    if (!keyState) return FALSE;
+    for (int key = 0; key < 256; ++key) keyState[key] = static_cast<BYTE>((GetKeyState(key) & 0x8000) ? 0x80 : 0);
+    return TRUE;
+}
+
 SHORT GetKeyState(int virtualKey)
 {
+    if (virtualKey < 0 || virtualKey > 255) return 0;
+    const auto& host = HostKeyState();
+    if (!EventModifiers() && host) return ((*host)[static_cast<size_t>(virtualKey)] & 0x80) ? static_cast<SHORT>(0x8000) : 0;
     if (!QGuiApplication::instance()) return 0;
     // While an input event is handled, the keys held with it; otherwise the toolkit's state.
     const Qt::KeyboardModifiers mods = EventModifiers() ? *EventModifiers() : QGuiApplication::keyboardModifiers();
@@ -119,7 +163,9 @@ CWnd* CWnd::SetFocus()
     HWND peer = PeerOfWnd(this);
     if (!peer) return previous;
     MoveFocus(peer);
-    if (LivePeer(peer) && peer->widget) {
+    // The handlers of the focus change may have moved the focus on again (an editor that ends
+    // and opens the next one): the toolkit's focus follows the framework's.
+    if (LivePeer(peer) && FocusPeer() == peer && peer->widget) {
         QWidget* target = peer->inner ? peer->inner.data() : peer->widget;
         if (target->isVisible()) target->setFocus(Qt::OtherFocusReason);
     }

@@ -29,10 +29,27 @@ CWnd* WndFrom(WPARAM value)
     return CWnd::FromHandle(reinterpret_cast<HWND>(value));
 }
 
+// The control that sent a notification to `parent`, when it is one of the parent's children.
+CWnd* NotifyingChild(const CWnd* parent, UINT message, LPARAM lParam)
+{
+    HWND from = nullptr;
+    if (message == WM_COMMAND || message == WM_HSCROLL || message == WM_VSCROLL) from = reinterpret_cast<HWND>(lParam);
+    else if (message == WM_NOTIFY && lParam) from = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+    CWnd* child = CWnd::FromHandle(from);
+    return child && child != parent && child->GetParent() == parent ? child : nullptr;
+}
+
 } // namespace
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (CWnd* child = NotifyingChild(this, message, lParam)) {
+        LRESULT reflected = 0;
+        if (child->OnChildNotify(message, wParam, lParam, &reflected)) return reflected;
+        if (!PeerOfWnd(this)) return 0;
+    }
     switch (message) {
     case WM_CREATE: return OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam));
     case WM_DESTROY: OnDestroy(); return 0;
@@ -101,7 +118,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     HWND peer = PeerOfWnd(this);
     if (!peer) return 0;
     LRESULT result = 0;
-    if (peer->inner && ControlDefault(peer, message, wParam, lParam, &result)) return result;
+    if (peer->inner) {
+        const bool keys = message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR ||
+                          message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+        if (DeliverTranslatedInput(this, message) && keys) return 0;
+        if (!peer->inner) return 0; // the control may have gone while it had the event
+        if (ControlDefault(peer, message, wParam, lParam, &result)) return result;
+    }
     switch (message) {
     case WM_PAINT: {
         CPaintDC dc(this);

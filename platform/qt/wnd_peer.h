@@ -92,14 +92,35 @@ void ReleaseAdoptedWidget(HWND peer);
 void RegisterPeer(HWND peer);
 // The live peer behind a handle, or null (handles of destroyed windows are refused).
 HWND LivePeer(HWND hWnd);
+// Where a child's client coordinates start inside its parent's widget: past the parent's border,
+// so that a child sits where ClientToScreen says. (0, 0) for a top-level widget.
+QPoint ChildOrigin(const QWidget* widget);
 // The live peer of a window object, or null.
 inline HWND PeerOfWnd(const CWnd* wnd)
 {
     return wnd ? LivePeer(wnd->m_hWnd) : nullptr;
 }
 
-// Delivers a message to the window's WindowProc, recording it for CWnd::Default().
-LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, bool* defaultCalled = nullptr);
+// A toolkit input event being translated for a native control under a peer: the control
+// processes it when the window's handler asks for the default processing (once per event).
+struct NativeInput {
+    QObject* target = nullptr;
+    QEvent* event = nullptr;
+    bool charsFollow = false; // a key press that also makes WM_CHAR messages
+    bool delivered = false;
+    // The event being handed to its control now, which the translation lets through.
+    static QEvent*& Delivering();
+};
+
+// Delivers a message to the window's WindowProc, recording it for CWnd::Default(). `native` is
+// the toolkit event the message was translated from, if any.
+LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, bool* defaultCalled = nullptr,
+                 NativeInput* native = nullptr);
+// The translated event behind the message `wnd` is handling now, or null when it was sent.
+NativeInput* TranslatedInput(const CWnd* wnd, UINT message);
+// The default processing of a translated input message of a native control: the control gets
+// the event now, unless it had it already. False when the message was sent, not translated.
+bool DeliverTranslatedInput(const CWnd* wnd, UINT message);
 
 // Creates the peer widget for a window. `dialog` makes a QDialog-based widget.
 HWND CreatePeer(CWnd* wnd, QWidget* parentWidget, DWORD style, DWORD exStyle, bool dialog);
@@ -125,6 +146,9 @@ HWND& FocusPeer();
 HWND& CapturePeer();
 HWND& MousePeer();
 QPoint LastMouseGlobalPos();
+void SetLastMouseGlobalPos(QPoint pos);
+// Ends the key state a host set with SetKeyboardState: real input took over.
+void EndHostKeyState();
 // Moves the framework's focus to `peer` (null: nowhere), sending WM_KILLFOCUS / WM_SETFOCUS.
 void MoveFocus(HWND peer);
 

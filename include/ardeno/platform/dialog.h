@@ -31,7 +31,11 @@ constexpr UINT BST_CHECKED = 1;
 constexpr UINT BST_INDETERMINATE = 2;
 constexpr UINT BM_GETCHECK = 0x00F0;
 constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr UINT BM_GETSTATE = 0x00F2;
+constexpr UINT BM_SETSTATE = 0x00F3;
 constexpr UINT BM_CLICK = 0x00F5;
+constexpr UINT BST_PUSHED = 0x0004;
+constexpr UINT BST_FOCUS = 0x0008;
 constexpr UINT BN_CLICKED = 0;
 
 // Owner-drawn controls: WM_DRAWITEM carries what to draw, where and in which state.
@@ -71,9 +75,17 @@ constexpr DWORD ES_NUMBER = 0x2000;
 constexpr UINT EM_GETSEL = 0x00B0;
 constexpr UINT EM_SETSEL = 0x00B1;
 constexpr UINT EM_SCROLLCARET = 0x00B7;
+constexpr UINT EM_REPLACESEL = 0x00C2;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
-constexpr UINT EN_CHANGE = 0x0300;
+constexpr UINT EM_CANUNDO = 0x00C6;
+constexpr UINT EM_UNDO = 0x00C7;
+constexpr UINT EM_SETREADONLY = 0x00CF;
+constexpr UINT EM_GETLIMITTEXT = 0x00D5;
+constexpr UINT EN_SETFOCUS = 0x0100;
 constexpr UINT EN_KILLFOCUS = 0x0200;
+constexpr UINT EN_CHANGE = 0x0300;
+constexpr UINT EN_UPDATE = 0x0400;
+constexpr UINT EN_MAXTEXT = 0x0501;
 
 // Static styles.
 constexpr DWORD SS_LEFT = 0x0000;
@@ -123,7 +135,9 @@ LOGFONT DialogTemplateFont(const DialogTemplate& dialogTemplate);
 
 // A button: push button, check box, radio button or group box, by its style. A BS_OWNERDRAW
 // button behaves as a push button (press, release, Space, BN_CLICKED) and leaves its face to
-// WM_DRAWITEM: its parent draws it in OnDrawItem, or the button itself in DrawItem.
+// WM_DRAWITEM: its parent draws it in OnDrawItem, or the button itself in DrawItem. A button tells
+// its parent of a click with WM_COMMAND BN_CLICKED, also for WM_LBUTTONDOWN / WM_LBUTTONUP sent
+// to it (the release inside the button clicks it) and for BM_CLICK.
 class CButton : public CWnd {
 public:
     CButton() = default;
@@ -132,18 +146,39 @@ public:
     int GetCheck() const;
     void SetCheck(int check);
     virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+    // BST_ bits: checked, BST_PUSHED while held down, BST_FOCUS with the keyboard focus.
+    UINT GetState() const;
+    // Shows the button held down (TRUE) or released, without clicking it.
+    void SetState(BOOL pushed);
+    UINT GetButtonStyle() const;
 };
 
+// A single-line edit (ES_MULTILINE: several lines). Positions and lengths count bytes of the code
+// page, as the platform's edits do; a position inside a double-byte character means that
+// character's start. The parent hears EN_SETFOCUS, EN_KILLFOCUS, and EN_UPDATE then EN_CHANGE
+// after every change of the text, by the user, by WM_SETTEXT or by EM_REPLACESEL. WM_CHAR sent to
+// the edit types the character at the caret (8 deletes before it, a lead byte waits for its
+// trail byte); a sent WM_KEYDOWN of Delete deletes after the caret, Home, End and the left and
+// right arrows move it.
 class CEdit : public CWnd {
 public:
     CEdit() = default;
     using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // start -1 removes the selection; end -1 means the end of the text. The caret goes to `end`.
     void SetSel(int start, int end, BOOL noScroll = FALSE);
+    void SetSel(DWORD selection, BOOL noScroll = FALSE);
     void GetSel(int& start, int& end) const;
+    // The start in the low word, the end in the high word.
+    DWORD GetSel() const;
     void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
+    // The most bytes the user may enter (0: the largest the edit allows).
+    void LimitText(int max = 0);
     void SetLimitText(UINT max);
+    UINT GetLimitText() const;
     BOOL SetReadOnly(BOOL readOnly = TRUE);
+    BOOL CanUndo() const;
+    BOOL Undo();
 };
 
 class CStatic : public CWnd {

@@ -324,9 +324,18 @@ HINSTANCE AfxGetResourceHandle();
 HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+// The pointer on the screen: the toolkit's, or without a display the point of the last pointer
+// event or SetCursorPos.
 BOOL GetCursorPos(POINT* point);
-// High bit set while the key is down (Shift, Control, Alt, the mouse buttons).
+BOOL SetCursorPos(int x, int y);
+// High bit set while the key is down (Shift, Control, Alt, the mouse buttons). While an input
+// event is handled, the keys held with it; otherwise the state a host set with SetKeyboardState,
+// or else the toolkit's.
 SHORT GetKeyState(int virtualKey);
+// 256 bytes indexed by virtual key, high bit set for a key that is down. A host or a test sets
+// the modifier keys that messages it sends are handled with; the next real input event ends it.
+BOOL SetKeyboardState(const BYTE* keyState);
+BOOL GetKeyboardState(BYTE* keyState);
 BOOL ReleaseCapture();
 BOOL ClipCursor(LPCRECT rect);
 BOOL IsWindow(HWND hWnd);
@@ -539,6 +548,10 @@ public:
     // An owner-drawn control asks to be drawn; the base hands the request back to a button that
     // draws itself (CButton::DrawItem).
     virtual void OnDrawItem(int idCtl, DRAWITEMSTRUCT* drawItem);
+    // Reflection: WM_COMMAND, WM_NOTIFY, WM_HSCROLL and WM_VSCROLL that a control sends to its
+    // parent are offered to the control first; TRUE keeps them from the parent (the parent's
+    // window procedure then returns *pResult).
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual void PreSubclassWindow() {}
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) { return TRUE; }
 
