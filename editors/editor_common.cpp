@@ -12,7 +12,7 @@ void SendEndReport(CWnd& editor, const EndReport& report)
     GV_DISPINFO info{};
     info.hdr.hwndFrom = editor.GetSafeHwnd();
     info.hdr.idFrom = static_cast<UINT_PTR>(editor.GetDlgCtrlID());
-    info.hdr.code = kEndEditCode;
+    info.hdr.code = GVN_ENDEDIT;
     info.item.mask = GVM_TEXT | GVM_PARAM;
     info.item.row = report.row;
     info.item.col = report.col;

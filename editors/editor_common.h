@@ -10,9 +10,8 @@ class CGridCtrl;
 
 namespace ardeno::editors {
 
-// The identifier the grid gives every editor, and the end report's code.
+// The identifier the grid gives every editor.
 inline constexpr UINT kEditorId = 8;
-inline constexpr UINT kEndEditCode = static_cast<UINT>(-106);
 // The item format the date editor reports: single line, vertically centred.
 inline constexpr UINT kDateReportFormat = 36;
 

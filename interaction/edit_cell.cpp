@@ -8,8 +8,6 @@ namespace {
 
 using ardeno::detail::EditSession;
 
-constexpr int kBeginEditCode = -105;
-constexpr int kValueChangedCode = 1130;
 // The drop button of the edit-and-list types stays visible beside their editor.
 constexpr int kDropButtonWidth = 16;
 
@@ -33,7 +31,7 @@ void CGridCtrl::OnEditCell(int nRow, int nCol, UINT nChar, int bFlags)
     // double-byte character typed on the grid) belongs to that editor.
     if (EditSession::PassToOpenEditor(*this, cell, nChar)) return;
 
-    NotifyParent(nRow, nCol, kBeginEditCode);
+    NotifyParent(nRow, nCol, static_cast<int>(GVN_BEGINEDIT));
     GV_ITEM item;
     item.row = nRow;
     item.col = nCol;
@@ -106,7 +104,7 @@ void CGridCtrl::RotateComboText(int nRow, int nCol, const CString& text, const C
     for (int i = 0; i < count; ++i) {
         if (entries[i] != text) continue;
         SetItemText(nRow, nCol, entries[(i + 1) % count]);
-        NotifyParent(nRow, nCol, kValueChangedCode);
+        NotifyParent(nRow, nCol, static_cast<int>(GVN_CELLCHANGED));
         RedrawCell(nRow, nCol);
         return;
     }

@@ -2,17 +2,11 @@
 // frame is drawn or removed when the selection is not always shown.
 #include <ardeno/gridctrl.h>
 
-namespace {
-
-constexpr int kKeyboardFocusCode = 1164;
-
-} // namespace
-
 void CGridCtrl::OnSetFocus(CWnd* pOldWnd)
 {
     if (!m_bAlwaysDisplaySelection) Invalidate();
     const CCellID focus = GetFocusCell();
-    NotifyParent(focus.row, focus.col, kKeyboardFocusCode);
+    NotifyParent(focus.row, focus.col, static_cast<int>(GVN_KEYBOARDFOCUS));
     CWnd::OnSetFocus(pOldWnd);
 }
 
@@ -20,6 +14,6 @@ void CGridCtrl::OnKillFocus(CWnd* pNewWnd)
 {
     if (!m_bAlwaysDisplaySelection) Invalidate();
     const CCellID focus = GetFocusCell();
-    NotifyParent(focus.row, focus.col, kKeyboardFocusCode);
+    NotifyParent(focus.row, focus.col, static_cast<int>(GVN_KEYBOARDFOCUS));
     CWnd::OnKillFocus(pNewWnd);
 }

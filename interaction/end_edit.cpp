@@ -11,8 +11,6 @@ namespace {
 using ardeno::detail::EditSession;
 
 constexpr UINT kColorChangeMessage = WM_USER + 1250; // 0x8E2
-constexpr int kEndEditCode = -106;
-constexpr int kValueChangedCode = 1130;
 
 // Keys after which editing continues in the next cell.
 bool MovesOn(UINT key)
@@ -36,7 +34,7 @@ bool CGridCtrl::RouteEditingMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     }
     if (message != WM_NOTIFY || !lParam) return false;
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header->code != ardeno::editors::kEndEditCode || header->idFrom != ardeno::editors::kEditorId) return false;
+    if (header->code != GVN_ENDEDIT || header->idFrom != ardeno::editors::kEditorId) return false;
     OnEndInPlaceEdit(header, pResult);
     return true;
 }
@@ -61,7 +59,7 @@ void CGridCtrl::OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult)
 
     RedrawCellIfVisible(row, col);
     if (m_pFunctionEdit && ::IsWindow(m_pFunctionEdit->GetSafeHwnd())) m_pFunctionEdit->SetWindowText(item.szText);
-    NotifyParent(row, col, kEndEditCode);
+    NotifyParent(row, col, static_cast<int>(GVN_ENDEDIT));
     MoveOnAfterEdit(row, col, static_cast<UINT>(item.lParam));
     RedrawCellTotalSum(row, col);
 }
@@ -98,7 +96,7 @@ void CGridCtrl::OnEndEditCell(int nRow, int nCol, CString str, int nImage)
     // cell keeps the one it has.
     if (icon) SetCellWParam(nRow, nCol, static_cast<UINT>(nImage));
     else if (nImage >= 0) SetItemImage(nRow, nCol, nImage);
-    NotifyParent(nRow, nCol, kValueChangedCode);
+    NotifyParent(nRow, nCol, static_cast<int>(GVN_CELLCHANGED));
 }
 
 LRESULT CGridCtrl::OnColorChange(WPARAM wParam, LPARAM)
@@ -106,7 +104,7 @@ LRESULT CGridCtrl::OnColorChange(WPARAM wParam, LPARAM)
     const CCellID focus = GetFocusCell();
     const auto colour = static_cast<COLORREF>(wParam);
     if (!GetCell(focus.row, focus.col)) return 0;
-    if (GetItemBkColour(focus.row, focus.col) != colour) NotifyParent(focus.row, focus.col, kValueChangedCode);
+    if (GetItemBkColour(focus.row, focus.col) != colour) NotifyParent(focus.row, focus.col, static_cast<int>(GVN_CELLCHANGED));
     SetItemBkColour(focus.row, focus.col, colour);
     return 0;
 }
