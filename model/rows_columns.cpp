@@ -37,7 +37,7 @@ void CGridCtrl::InsertEmptyRowAt(int nRow)
 {
     m_RowData.insert(m_RowData.begin() + nRow, std::vector<CGridCell*>(Index(m_nCols), nullptr));
     m_arRowHeights.insert(m_arRowHeights.begin() + nRow, 0U);
-    InvalidateGeometry();
+    GeometryLinesInserted(TRUE, nRow, 1);
     ++m_nRows;
     auto& cells = m_RowData[Index(nRow)];
     for (int col = 0; col < m_nCols; ++col) cells[Index(col)] = CreateCell(nRow, col);
@@ -118,7 +118,7 @@ int CGridCtrl::InsertColumn(const char* heading, UINT nFormat, int nCol, int nOn
     if (nCol < 0) {
         const int oldCols = m_nCols;
         m_arColWidths.push_back(0U);
-        InvalidateGeometry();
+        GeometryLinesInserted(FALSE, m_nCols, 1);
         for (int row = 0; row < m_nRows; ++row) m_RowData[Index(row)].push_back(CreateCell(row, oldCols));
         nCol = oldCols;
         ++m_nCols;
@@ -143,7 +143,7 @@ int CGridCtrl::InsertColumn(const char* heading, UINT nFormat, int nCol, int nOn
         if (focus.row == nOnlyRow && focus.col >= nCol) ++focus.col;
     } else {
         m_arColWidths.insert(m_arColWidths.begin() + nCol, 0U);
-        InvalidateGeometry();
+        GeometryLinesInserted(FALSE, nCol, 1);
         for (auto& cells : m_RowData) cells.insert(cells.begin() + nCol, nullptr);
         ++m_nCols;
         for (int row = 0; row < m_nRows; ++row) m_RowData[Index(row)][Index(nCol)] = CreateCell(row, nCol);
@@ -198,7 +198,7 @@ void CGridCtrl::RemoveRows(int nFirst, int nEnd)
         for (int col = 0; col < m_nCols; ++col) DeleteCellAt(row, col);
     m_RowData.erase(m_RowData.begin() + nFirst, m_RowData.begin() + nEnd);
     m_arRowHeights.erase(m_arRowHeights.begin() + nFirst, m_arRowHeights.begin() + nEnd);
-    InvalidateGeometry();
+    GeometryLinesErased(TRUE, nFirst, nEnd);
     const int removed = nEnd - nFirst;
     m_nRows -= removed;
     m_nFixedRows -= std::clamp(m_nFixedRows - nFirst, 0, removed);
@@ -220,7 +220,7 @@ void CGridCtrl::RemoveColumns(int nFirst, int nEnd)
         for (int col = nEnd - 1; col >= nFirst; --col) DeleteCellAt(row, col);
     for (auto& cells : m_RowData) cells.erase(cells.begin() + nFirst, cells.begin() + nEnd);
     m_arColWidths.erase(m_arColWidths.begin() + nFirst, m_arColWidths.begin() + nEnd);
-    InvalidateGeometry();
+    GeometryLinesErased(FALSE, nFirst, nEnd);
     const int removed = nEnd - nFirst;
     m_nCols -= removed;
     m_nFixedCols -= std::clamp(m_nFixedCols - nFirst, 0, removed);

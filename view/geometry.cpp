@@ -51,6 +51,16 @@ void CGridCtrl::InvalidateGeometry(int nRow, int nCol)
         m_pView->cols.Update(nCol, m_arColWidths[static_cast<size_t>(nCol)]);
 }
 
+void CGridCtrl::GeometryLinesInserted(BOOL bRows, int nAt, int nCount)
+{
+    (bRows ? m_pView->rows : m_pView->cols).Insert(nAt, nCount, 0);
+}
+
+void CGridCtrl::GeometryLinesErased(BOOL bRows, int nFirst, int nEnd)
+{
+    (bRows ? m_pView->rows : m_pView->cols).Erase(nFirst, nEnd);
+}
+
 long CGridCtrl::GetVirtualWidth() const
 {
     m_pView->cols.Ensure(m_arColWidths);

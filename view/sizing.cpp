@@ -47,9 +47,7 @@ CSize CGridCtrl::GetCellExtent(int nRow, int nCol, CDC* pDC)
     const LOGFONT* cellFont = cell ? GetItemFont(nRow, nCol) : nullptr;
     LOGFONT lf = cellFont ? *cellFont : GetGridFont();
     if (nRow < m_nFixedRows || nCol < m_nFixedCols) lf.lfWeight = 600;
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    CFont* oldFont = pDC->SelectObject(&font);
+    CFont* oldFont = pDC->SelectObject(&m_pView->MeasuringFont(lf));
     CSize size = pDC->GetTextExtent(GetItemText(nRow, nCol));
     if (oldFont) pDC->SelectObject(oldFont);
 
@@ -73,13 +71,11 @@ CSize CGridCtrl::GetTextExtent(const char* str, int bBold)
     WindowDC dc(this);
     if (!dc.get()) return CSize(0, 0);
     if (!m_pView->font.GetSafeHandle()) m_pView->font.CreateFontIndirect(&GetGridFont());
-    CFont bold;
     CFont* oldFont;
     if (bBold) {
         LOGFONT lf = GetGridFont();
         lf.lfWeight = 600;
-        bold.CreateFontIndirect(&lf);
-        oldFont = dc.get()->SelectObject(&bold);
+        oldFont = dc.get()->SelectObject(&m_pView->MeasuringFont(lf));
     } else {
         oldFont = dc.get()->SelectObject(&m_pView->font);
     }

@@ -28,6 +28,10 @@ public:
     void Ensure(const std::vector<UINT>& sizes);
     // The size at `index` changed to `size` (ignored while the index is invalid).
     void Update(int index, UINT size);
+    // `count` sizes inserted before `at`, or the sizes [first, end) erased. Only the sums from
+    // there on are redone, so appending costs O(log n); an invalid index stays invalid.
+    void Insert(int at, int count, UINT size);
+    void Erase(int first, int end);
     int Count() const { return n_; }
     // Sum of sizes [0, k); k is clamped to [0, Count()].
     long long Prefix(int k) const;
@@ -35,6 +39,10 @@ public:
     int FirstPrefixAtLeast(long long target) const;
 
 private:
+    // Recomputes the tree nodes past `from`; those up to it cover only sizes before it.
+    void RebuildFrom(int from);
+    void SetTop();
+
     bool valid_ = false;
     int n_ = 0;
     int top_ = 0; // highest power of two <= n_
@@ -57,6 +65,14 @@ struct ViewState {
     bool batchScrolling = false;
     CFont font; // the grid font object (WM_GETFONT)
     CImageList imageList;
+
+    // The font of the last text measurement, made again only when another font is asked for:
+    // sizing measures every cell, and nearly all of them share one font.
+    CFont& MeasuringFont(const LOGFONT& log);
+
+private:
+    CFont measuringFont;
+    LOGFONT measuringLog{};
 };
 
 // Rows per wheel notch from the desktop settings (3 when there are none).

@@ -6,6 +6,10 @@
 //     bench_persistence [--benchmark_filter=...]
 //
 // Load records history for every text it stores, so it is reported on its own.
+//
+// Loading into a grid with a window (offscreen) beside the same load into a grid without one: a
+// 100,000-line ".gri" and a 100,000-item XML text of empty items (goal: at most 1.5 times the
+// windowless load).
 #include <ardeno/gridctrl.h>
 #include <ardeno/platform/archive.h>
 #include <ardeno/platform/file.h>
@@ -13,6 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include <cstdio>
 #include <cstring>
@@ -329,6 +336,92 @@ void BM_XmlBaseline(benchmark::State& state)
     }
 }
 
+// ---- Loading into a grid with a window ---------------------------------------------------------
+
+constexpr int kManyXmlItems = 100000;
+
+// A grid inside a host window, as an application shows it.
+struct WindowedGrid {
+    WindowedGrid()
+    {
+        host.CreateEx(0, nullptr, "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 840, 640), nullptr, 0);
+        grid.Create(CRect(0, 0, 800, 600), &host, 1, WS_CHILD | WS_VISIBLE);
+    }
+    ~WindowedGrid()
+    {
+        grid.DestroyWindow();
+        host.DestroyWindow();
+    }
+    CWnd host;
+    CGridCtrl grid;
+};
+
+const CString& ManyItemsXml()
+{
+    static const CString xml = [] {
+        // Empty items, as a form with nothing filled in yet is saved.
+        CGridCtrl grid(2, kManyXmlItems + 1, 1, 1);
+        CString text;
+        grid.GetXmlData(text);
+        return text;
+    }();
+    return xml;
+}
+
+void BM_GriLoad_NoWindow(benchmark::State& state)
+{
+    const std::string& path = GriPath();
+    for (auto _ : state) {
+        auto grid = std::make_unique<CGridCtrl>();
+        benchmark::DoNotOptimize(grid->Load(path.c_str()));
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_GriLoad_Window(benchmark::State& state)
+{
+    const std::string& path = GriPath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windowed = std::make_unique<WindowedGrid>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(windowed->grid.Load(path.c_str()));
+        state.PauseTiming();
+        windowed.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_SetXmlData100k_NoWindow(benchmark::State& state)
+{
+    const CString& xml = ManyItemsXml();
+    for (auto _ : state) {
+        auto grid = std::make_unique<CGridCtrl>();
+        grid->SetXmlData(xml);
+        benchmark::DoNotOptimize(grid->GetColumnCount());
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_SetXmlData100k_Window(benchmark::State& state)
+{
+    const CString& xml = ManyItemsXml();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windowed = std::make_unique<WindowedGrid>();
+        state.ResumeTiming();
+        windowed->grid.SetXmlData(xml);
+        benchmark::DoNotOptimize(windowed->grid.GetColumnCount());
+        state.PauseTiming();
+        windowed.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_GriSaveBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GriSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GriLoadBaseline)->Unit(benchmark::kMillisecond);
@@ -338,6 +431,10 @@ BENCHMARK(BM_ArchiveSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveLoadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GriLoad_NoWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_GriLoad_Window)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SetXmlData100k_NoWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SetXmlData100k_Window)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_GetXmlData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetXmlData)->Unit(benchmark::kMillisecond);
 
@@ -345,6 +442,7 @@ BENCHMARK(BM_SetXmlData)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -403,6 +403,11 @@ public:
     // Heights, widths or counts changed: the row (or column) given, or everything with (-1, -1).
     // Code that writes m_arRowHeights or m_arColWidths directly calls it.
     void InvalidateGeometry(int nRow = -1, int nCol = -1);
+    // Rows (bRows) or columns inserted at nAt, nCount of them with size 0, or erased from
+    // nFirst to before nEnd, after the size array changed: the sums follow in time proportional
+    // to the lines after the change.
+    void GeometryLinesInserted(BOOL bRows, int nAt, int nCount);
+    void GeometryLinesErased(BOOL bRows, int nFirst, int nEnd);
 
     // Scrolling (pixel positions of the window's own bars).
     int GetScrollPos32(int nBar, int bGetTrackPos = FALSE);
