@@ -17,7 +17,11 @@ TEST(HtmlSample, RendersTableGradientAndLink)
         "<tr><td bgcolor=#c0c0ff><b>Mark</b></td><td bgcolor=#c0c0ff><b>Size</b></td><td bgcolor=#c0c0ff><b>Count</b></td></tr>"
         "<tr><td>A1</td><td align=right>D13</td><td align=right>12</td></tr>"
         "<tr><td>B2</td><td colspan=2 align=center>spans two columns</td></tr>"
-        "</table><center>centred line</center><br><right>right line</right>";
+        "</table><center>centred line</center><br><right>right line</right><br>"
+        "<table cellspacing=4><tr><td width=80 height=30 bgeffect=metal bgcolor=#c0c0c0 bgmidcolor=#808080 "
+        "bgendcolor=#404040>metal</td><td width=80 bgeffect=hardbump bgcolor=#ffffff bgmidcolor=#a0c0ff "
+        "bgendcolor=#2040a0>hard bump</td><td width=80 bgeffect=softbump bgcolor=#ffffe0 bgmidcolor=#ffc080 "
+        "bgendcolor=#804000>soft bump</td></tr></table><bmp idres=17126 style=s> picture with its shadow";
     Canvas canvas(400, 400);
     SIZE size{};
     drawer.Measure(&canvas.dc, html, &size);
