@@ -14,8 +14,10 @@ void HtmlLayout::Rule(Inline& in, const NameValues& params)
     if (const std::string* declarations = m_data.Rule("hr")) ApplyDeclarations(rule, *declarations, Metrics());
     const LengthMetrics metrics = Metrics();
     int size = 1;
-    if (const std::string* value = FindValue(params, "size")) size = std::min(ParseLength(*value, 1, false, metrics), kMaxBoxWidth);
-    const COLORREF colour = FindValue(params, "color") ? ParseColour(*FindValue(params, "color"), rule.textColour) : rule.textColour;
+    if (const std::string* value = FindValue(params, "size"))
+        size = std::min(ParseLength(*value, 1, false, metrics), kMaxBoxWidth);
+    const std::string* colourText = FindValue(params, "color");
+    const COLORREF colour = colourText ? ParseColour(*colourText, rule.textColour) : rule.textColour;
     int percent = 100;
     int pixels = 0;
     if (const std::string* value = FindValue(params, "width")) {

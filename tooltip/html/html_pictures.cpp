@@ -31,7 +31,8 @@ QImage ReadBounded(QImageReader& reader)
 
 QImage LibraryResource(UINT id, bool icon)
 {
-    QImage image(QStringLiteral(":/ardeno/%1/%2.png").arg(icon ? QStringLiteral("icons") : QStringLiteral("bitmaps")).arg(id));
+    const QString kind = icon ? QStringLiteral("icons") : QStringLiteral("bitmaps");
+    QImage image(QStringLiteral(":/ardeno/%1/%2.png").arg(kind).arg(id));
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -13,6 +13,10 @@ namespace ardeno::detail {
 
 namespace {
 
+// The texture noise and colouring of table and cell backgrounds.
+constexpr BYTE kBoxGranularity = 10;
+constexpr BYTE kBoxColouring = 5;
+
 int Clamp(long long value)
 {
     return static_cast<int>(std::clamp<long long>(value, 0, kMaxLength));
@@ -26,7 +30,8 @@ int EffectCode(std::string_view value)
     if (value == "transparent") return -1;
     for (int i = 0; i < 16; ++i)
         if (value == names[i]) return i;
-    if (!value.empty() && value[0] >= '0' && value[0] <= '9') return static_cast<int>(std::min<unsigned long>(ReadUnsigned(value), 0xFFFF));
+    if (!value.empty() && value[0] >= '0' && value[0] <= '9')
+        return static_cast<int>(std::min<unsigned long>(ReadUnsigned(value), 0xFFFF));
     return -2; // not readable: unchanged
 }
 
@@ -52,7 +57,10 @@ int VAlignCode(std::string_view value, int fallback)
 int BoxLength(const std::string& value, int avail, bool* percent, const LengthMetrics& metrics)
 {
     *percent = !value.empty() && value.back() == '%';
-    if (*percent) return avail > 0 ? Clamp(MulDiv64(avail, static_cast<long long>(std::min<unsigned long>(ReadUnsigned(value), 1000)), 100)) : 0;
+    if (*percent) {
+        const long long share = static_cast<long long>(std::min<unsigned long>(ReadUnsigned(value), 1000));
+        return avail > 0 ? Clamp(MulDiv64(avail, share, 100)) : 0;
+    }
     return ParseLength(value, 0, false, metrics);
 }
 
@@ -230,53 +238,52 @@ void HtmlLayout::MeasureCells(HtmlTable& table, int wrap, int depth)
     }
 }
 
+namespace {
+
+// Column widths (or row heights) from the cells' outer sizes. Spans are taken in increasing
+// size, so that the columns of a wide cell are first sized by the narrower cells they hold; a
+// spanning cell's shortfall is spread evenly, the remainder going to the last column (or the
+// first row). A fixed cell fixes the columns it spans.
+void Spread(std::vector<int>& sizes, std::vector<char>* fixed, const std::vector<HtmlCell>& cells, bool columns)
+{
+    const size_t count = sizes.size();
+    std::vector<std::vector<const HtmlCell*>> bySpan(count + 1);
+    for (const HtmlCell& cell : cells) bySpan[static_cast<size_t>(columns ? cell.colspan : cell.rowspan)].push_back(&cell);
+    for (size_t span = 1; span <= count; ++span) {
+        for (const HtmlCell* cell : bySpan[span]) {
+            const size_t first = static_cast<size_t>(columns ? cell->col : cell->row);
+            const int outer = columns ? cell->outerWidth : cell->outerHeight;
+            long long sum = 0;
+            for (size_t i = first; i < first + span; ++i) {
+                sum += sizes[i];
+                if (fixed && cell->fixed) (*fixed)[i] = 1;
+            }
+            if (sum >= outer) continue;
+            const long long shortfall = outer - sum;
+            for (size_t i = first; i < first + span; ++i) sizes[i] = Clamp(sizes[i] + shortfall / static_cast<long long>(span));
+            int& rest = sizes[columns ? first + span - 1 : first];
+            rest = Clamp(rest + shortfall % static_cast<long long>(span));
+        }
+    }
+}
+
+// Where each column (or row) starts, and where the one after the last would.
+std::vector<long long> Offsets(long long start, const std::vector<int>& sizes, long long spacing)
+{
+    std::vector<long long> offsets(sizes.size() + 1, start);
+    for (size_t i = 0; i < sizes.size(); ++i) offsets[i + 1] = offsets[i] + sizes[i] + spacing + 1;
+    return offsets;
+}
+
+} // namespace
+
 void HtmlLayout::DistributeSpans(HtmlTable& table)
 {
     table.colWidths.assign(static_cast<size_t>(table.cols), 0);
     table.rowHeights.assign(static_cast<size_t>(table.rows), 0);
     table.fixedCols.assign(static_cast<size_t>(table.cols), 0);
-    // Spans in increasing size, so that the columns of wide cells are first sized by the
-    // narrower cells they hold. Each pass visits the cells of that span only.
-    std::vector<std::vector<const HtmlCell*>> byColspan(static_cast<size_t>(table.cols) + 1);
-    std::vector<std::vector<const HtmlCell*>> byRowspan(static_cast<size_t>(table.rows) + 1);
-    for (const HtmlCell& cell : table.cells) {
-        byColspan[static_cast<size_t>(cell.colspan)].push_back(&cell);
-        byRowspan[static_cast<size_t>(cell.rowspan)].push_back(&cell);
-    }
-    for (int s = 1; s <= table.cols; ++s) {
-        for (const HtmlCell* cell : byColspan[static_cast<size_t>(s)]) {
-            int* first = &table.colWidths[static_cast<size_t>(cell->col)];
-            if (s == 1) {
-                *first = std::max(*first, cell->outerWidth);
-                if (cell->fixed) table.fixedCols[static_cast<size_t>(cell->col)] = 1;
-                continue;
-            }
-            long long sum = 0;
-            for (int c = cell->col; c < cell->col + s; ++c) {
-                sum += table.colWidths[static_cast<size_t>(c)];
-                if (cell->fixed) table.fixedCols[static_cast<size_t>(c)] = 1;
-            }
-            if (sum >= cell->outerWidth) continue;
-            const long long d = cell->outerWidth - sum;
-            for (int c = cell->col; c < cell->col + s; ++c) table.colWidths[static_cast<size_t>(c)] = Clamp(table.colWidths[static_cast<size_t>(c)] + d / s);
-            table.colWidths[static_cast<size_t>(cell->col + s - 1)] = Clamp(table.colWidths[static_cast<size_t>(cell->col + s - 1)] + d % s);
-        }
-    }
-    for (int s = 1; s <= table.rows; ++s) {
-        for (const HtmlCell* cell : byRowspan[static_cast<size_t>(s)]) {
-            int* first = &table.rowHeights[static_cast<size_t>(cell->row)];
-            if (s == 1) {
-                *first = std::max(*first, cell->outerHeight);
-                continue;
-            }
-            long long sum = 0;
-            for (int r = cell->row; r < cell->row + s; ++r) sum += table.rowHeights[static_cast<size_t>(r)];
-            if (sum >= cell->outerHeight) continue;
-            const long long d = cell->outerHeight - sum;
-            for (int r = cell->row; r < cell->row + s; ++r) table.rowHeights[static_cast<size_t>(r)] = Clamp(table.rowHeights[static_cast<size_t>(r)] + d / s);
-            *first = Clamp(*first + d % s);
-        }
-    }
+    Spread(table.colWidths, &table.fixedCols, table.cells, true);
+    Spread(table.rowHeights, nullptr, table.cells, false);
     const long long spacing = table.box.spacing;
     table.frame = table.box.borderWidth * (table.box.borderStyle == CPPDrawManager::PEN_DOUBLE ? 6 : 2);
     const long long widths = std::accumulate(table.colWidths.begin(), table.colWidths.end(), 0LL);
@@ -288,8 +295,10 @@ void HtmlLayout::DistributeSpans(HtmlTable& table)
 void HtmlLayout::DrawBox(const HtmlBox& box, const CRect& rect, bool table)
 {
     if (rect.IsRectEmpty()) return;
-    if (box.bkEffect >= 0)
-        m_data.draw.FillEffect(m_pDC, static_cast<DWORD>(box.bkEffect), &rect, box.bkColour, box.bkMiddle, box.bkEnd, 10, 5);
+    if (box.bkEffect >= 0) {
+        m_data.draw.FillEffect(m_pDC, static_cast<DWORD>(box.bkEffect), &rect, box.bkColour, box.bkMiddle, box.bkEnd,
+                               kBoxGranularity, kBoxColouring);
+    }
     // "background" is a source word, a colon and a value; shorter values name nothing.
     if (table && box.background.size() >= 6) {
         const size_t colon = box.background.find(':');
@@ -297,7 +306,8 @@ void HtmlLayout::DrawBox(const HtmlBox& box, const CRect& rect, bool table)
             const NameValues source = {{box.background.substr(0, colon), box.background.substr(colon + 1)}};
             const QImage picture = LoadTagPicture(m_data.pictures, source, false);
             const CRect visible = VisibleArea(m_pDC, rect);
-            QImage area = picture.isNull() ? QImage() : ReadArea(m_pDC, visible.left, visible.top, visible.Width(), visible.Height());
+            QImage area = picture.isNull() ? QImage()
+                                           : ReadArea(m_pDC, visible.left, visible.top, visible.Width(), visible.Height());
             if (!area.isNull()) {
                 {
                     QPainter p(&area);
@@ -366,11 +376,8 @@ CSize HtmlLayout::LayoutTable(size_t tagBegin, size_t contentEnd, const CRect& a
     DrawBox(table.box, box, true);
 
     const long long spacing = table.box.spacing;
-    std::vector<long long> xs(static_cast<size_t>(table.cols) + 1), ys(static_cast<size_t>(table.rows) + 1);
-    xs[0] = left + table.frame / 2 + spacing;
-    for (int c = 0; c < table.cols; ++c) xs[static_cast<size_t>(c) + 1] = xs[static_cast<size_t>(c)] + cols[static_cast<size_t>(c)] + spacing + 1;
-    ys[0] = area.top + table.frame / 2 + spacing;
-    for (int r = 0; r < table.rows; ++r) ys[static_cast<size_t>(r) + 1] = ys[static_cast<size_t>(r)] + table.rowHeights[static_cast<size_t>(r)] + spacing + 1;
+    const std::vector<long long> xs = Offsets(left + table.frame / 2 + spacing, cols, spacing);
+    const std::vector<long long> ys = Offsets(area.top + table.frame / 2 + spacing, table.rowHeights, spacing);
 
     for (const HtmlCell& cell : table.cells) {
         if (m_stopped) break;

@@ -108,8 +108,9 @@ COLORREF ParseColour(std::string_view value, COLORREF fallback)
 int ParseLength(std::string_view value, int base, bool font, const LengthMetrics& metrics)
 {
     if (value.empty()) return base;
-    if (value.back() == '%') return ClampLength(static_cast<double>(MulDiv64(base, static_cast<long long>(ReadDecimal(value.substr(value[0] == '+' || value[0] == '-' ? 1 : 0))), 100)));
     if (value[0] == '+' || value[0] == '-') value.remove_prefix(1);
+    if (!value.empty() && value.back() == '%')
+        return ClampLength(static_cast<double>(MulDiv64(base, static_cast<long long>(ReadDecimal(value)), 100)));
     if (value.size() >= 2) {
         const std::string_view unit = value.substr(value.size() - 2);
         const double number = ReadDecimal(value);
