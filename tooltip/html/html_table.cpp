@@ -324,7 +324,7 @@ void HtmlLayout::DrawBox(const HtmlBox& box, const CRect& rect, bool table)
 
 CSize HtmlLayout::LayoutTable(size_t tagBegin, size_t contentEnd, const CRect& area, int wrap, int depth)
 {
-    const Tag tag = ReadTag(tagBegin, m_text.size());
+    const Tag tag = ReadTag(tagBegin, contentEnd);
     if (!m_draw) {
         const size_t index = m_data.tables.size();
         m_data.tables.emplace_back();
