@@ -32,21 +32,30 @@ CGridCtrl* GridOf(const CWnd& editor)
     return owner ? dynamic_cast<CGridCtrl*>(owner) : nullptr;
 }
 
+namespace {
+
+// The first characters that select the whole text and type nothing.
+bool SelectsOnly(UINT firstChar)
+{
+    return firstChar == 0 || firstChar == VK_LBUTTON || firstChar == VK_TAB ||
+           (firstChar >= VK_SPACE && firstChar <= VK_DOWN);
+}
+
+} // namespace
+
+bool IsTypedFirstChar(UINT firstChar)
+{
+    return !SelectsOnly(firstChar) && firstChar != VK_RETURN && firstChar != VK_BACK;
+}
+
 void ApplyFirstChar(CEdit& edit, UINT firstChar)
 {
+    if (SelectsOnly(firstChar)) {
+        edit.SetSel(0, -1);
+        if (::IsWindow(edit.GetSafeHwnd())) edit.SendMessage(EM_SCROLLCARET, 0, 0);
+        return;
+    }
     switch (firstChar) {
-    case 0:
-    case VK_LBUTTON:
-    case VK_TAB:
-    case VK_SPACE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN: edit.SetSel(0, -1); break;
     case VK_RETURN: edit.SetSel(edit.GetWindowTextLength(), -1); break;
     case VK_BACK:
         edit.SetSel(edit.GetWindowTextLength(), -1);
@@ -58,6 +67,12 @@ void ApplyFirstChar(CEdit& edit, UINT firstChar)
         break;
     }
     if (::IsWindow(edit.GetSafeHwnd())) edit.SendMessage(EM_SCROLLCARET, 0, 0);
+}
+
+bool LeavesOnKeyDown(UINT key, BOOL exitOnArrows)
+{
+    const bool leaving = key == VK_PRIOR || key == VK_NEXT || (key >= VK_LEFT && key <= VK_DOWN);
+    return leaving && (exitOnArrows || (GetKeyState(VK_CONTROL) & 0x8000));
 }
 
 void ShowLibraryCursor(UINT id)

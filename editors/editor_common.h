@@ -7,6 +7,7 @@
 #include <ardeno/platform/wnd.h>
 
 class CGridCtrl;
+class CUserDialog;
 
 namespace ardeno::editors {
 
@@ -39,6 +40,14 @@ CGridCtrl* GridOf(const CWnd& editor);
 // character replaces the whole text. The caret is then scrolled into view.
 void ApplyFirstChar(CEdit& edit, UINT firstChar);
 
+// True for a first character that the text replaces the text with (not the mouse, a key of the
+// selecting kind, Enter or Backspace).
+bool IsTypedFirstChar(UINT firstChar);
+
+// True for a key-down that ends a text edit: Page Up, Page Down and the arrows, when the edit
+// leaves on arrows (it was not opened by the mouse) or Control is held.
+bool LeavesOnKeyDown(UINT key, BOOL exitOnArrows);
+
 // True for the keys 37 to 40 that keep a list, icon list or date editor from opening.
 inline bool IsArrowKey(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
@@ -47,6 +56,14 @@ inline bool IsArrowKey(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
 inline constexpr UINT kHandCursorId = 17118;
 inline constexpr UINT kCrossCursorId = 17107;
 void ShowLibraryCursor(UINT id);
+
+// The folder dialog of the folder button editor, starting at `initial`; true with the chosen
+// folder in `chosen` when the user confirms.
+bool ChooseFolder(const CString& initial, CString& chosen);
+
+// Runs a user dialog modally with `value` in its m_strValue; true with the dialog's m_strValue in
+// `result` when it ends with OK. False without a dialog.
+bool RunUserDialog(CUserDialog* dialog, const CString& value, CString& result);
 
 // Registers a container window class of the button and slider editors once: double clicks,
 // redraw on size changes, the arrow cursor, the button face behind. A failed registration throws

@@ -11,11 +11,6 @@ namespace {
 
 constexpr UINT WM_SYSCHAR = 0x0106;
 
-bool IsLeavingKey(UINT key)
-{
-    return key == VK_PRIOR || key == VK_NEXT || key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
-}
-
 } // namespace
 
 CInPlaceEdit::CInPlaceEdit(CWnd* pParent, CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
@@ -40,14 +35,19 @@ void CInPlaceEdit::CreateEditWindow(CWnd* pParent, DWORD dwStyle, UINT nID)
     SetFocus();
 }
 
-void CInPlaceEdit::EndEdit()
+CString CInPlaceEdit::ReportText()
 {
     CString text;
     GetWindowText(text);
+    return text;
+}
+
+void CInPlaceEdit::EndEdit()
+{
     EndReport report;
     report.row = m_nRow;
     report.col = m_nColumn;
-    report.text = text;
+    report.text = ReportText();
     report.lastKey = m_nLastChar;
     SendEndReport(*this, report);
     // The grid has taken the value; the window goes once the message loop runs again.
@@ -75,7 +75,7 @@ BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg)
 
 void CInPlaceEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (IsLeavingKey(nChar) && (m_bExitOnArrows || (GetKeyState(VK_CONTROL) & 0x8000))) {
+    if (LeavesOnKeyDown(nChar, m_bExitOnArrows)) {
         LeaveWithKey(nChar);
         return;
     }

@@ -29,6 +29,8 @@ public:
     void PostNcDestroy() override;
 
 protected:
+    // The text of the end report: the window text.
+    virtual CString ReportText();
     // For the masked and numeric editors: the window and the state, without the first-character
     // handling, which the grid applies once after giving them their mask or decimals.
     struct DeferFirstChar {};

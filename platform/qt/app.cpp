@@ -125,8 +125,10 @@ int RunReal(ModalRequest& request)
     case ModalKind::FileOpen:
     case ModalKind::FileSave: {
         const QString caption = detail::ToQString(request.caption);
-        const QString initial = detail::ToQString(request.path.IsEmpty() ? request.text : request.path);
-        const QString filter = QtFilter(request.text.Find('|') >= 0 ? request.text : CString());
+        // A filter in text is not a file name to start from.
+        const bool filterInText = request.text.Find('|') >= 0;
+        const QString initial = detail::ToQString(request.path.IsEmpty() && !filterInText ? request.text : request.path);
+        const QString filter = QtFilter(filterInText ? request.text : CString());
         const QString chosen = request.kind == ModalKind::FileOpen
                                    ? QFileDialog::getOpenFileName(ActiveWidget(), caption, initial, filter)
                                    : QFileDialog::getSaveFileName(ActiveWidget(), caption, initial, filter);

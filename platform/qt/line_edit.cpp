@@ -74,8 +74,9 @@ void TypeCharacter(LineEditWidget* line, unsigned char c)
         }
         return;
     }
+    // In a double-byte code page the trail byte may look like a lead byte: a pending lead takes
+    // whatever byte comes next.
     std::string& bytes = line->pendingBytes;
-    if (!bytes.empty() && CodePage::IsLeadByte(static_cast<unsigned char>(c)) && GetAnsiCodePage() != kCodePageUtf8) bytes.clear();
     bytes.push_back(static_cast<char>(c));
     if (bytes.size() < CharacterBytes(static_cast<unsigned char>(bytes.front()))) return;
     line->insert(ToQString(bytes.data(), static_cast<int>(bytes.size())));

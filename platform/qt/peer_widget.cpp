@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -357,6 +358,13 @@ bool Translate(HWND peer, QEvent* event, bool forwardDefault)
         }
         break;
     }
+    case QEvent::ContextMenu: {
+        // A native control's own menu: WM_CONTEXTMENU first, the menu only by default processing.
+        if (!native) return false;
+        const QPoint global = static_cast<QContextMenuEvent*>(event)->globalPos();
+        Dispatch(wnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(peer), PointParam(global), &def, native);
+        break;
+    }
     case QEvent::FocusIn:
         if (g_focus != peer) MoveFocus(peer);
         return false;
@@ -510,7 +518,8 @@ public:
         case QEvent::MouseMove:
         case QEvent::Wheel:
         case QEvent::KeyPress:
-        case QEvent::KeyRelease: return Translate(p, e, true);
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu: return Translate(p, e, true);
         case QEvent::FocusIn:
         case QEvent::FocusOut: Translate(p, e, true); return false;
         default: return false;

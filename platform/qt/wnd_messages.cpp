@@ -120,7 +120,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (peer->inner) {
         const bool keys = message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR ||
-                          message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+                          message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_CONTEXTMENU;
         if (DeliverTranslatedInput(this, message) && keys) return 0;
         if (!peer->inner) return 0; // the control may have gone while it had the event
         if (ControlDefault(peer, message, wParam, lParam, &result)) return result;
@@ -165,7 +165,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (peer->redraw && peer->widget && !peer->invalid.isEmpty()) peer->widget->update();
         return 0;
     case WM_RBUTTONUP: {
-        // The context menu request follows the button's release, in screen coordinates.
+        // A native control asks for its own menu; for other windows the context menu request
+        // follows the button's release, in screen coordinates.
+        if (peer->inner) return 0;
         POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(&screen);
         SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(peer),
