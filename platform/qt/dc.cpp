@@ -111,7 +111,11 @@ QTransform DCState::Mapping() const
 QRegion DCState::EffectiveClip() const
 {
     QRegion full;
-    if (surface) full = QRegion(QRect(QPoint(0, 0), surface->Device()->width() > 0 ? QSize(surface->Device()->width(), surface->Device()->height()) : QSize()));
+    if (surface) {
+        const QSize size = surface->HasPixels() ? surface->LogicalSize()
+                                                : QSize(surface->Device()->width(), surface->Device()->height());
+        if (size.width() > 0) full = QRegion(QRect(QPoint(0, 0), size));
+    }
     QRegion clip = full;
     if (baseClip) clip &= *baseClip;
     if (attr.clip) clip &= *attr.clip;
@@ -810,8 +814,10 @@ COLORREF CDC::GetPixel(int x, int y) const
     Surface* surface = m_pState->surface.get();
     if (!surface || !surface->HasPixels()) return CLR_INVALID;
     const QPoint device = m_pState->Mapping().map(QPoint(x, y));
-    if (!surface->image.valid(device) || !m_pState->EffectiveClip().contains(device)) return CLR_INVALID;
-    return FromQColor(QColor::fromRgb(surface->image.pixel(device)));
+    if (!m_pState->EffectiveClip().contains(device)) return CLR_INVALID;
+    const QPoint pixel = surface->PixelAt(device);
+    if (!surface->image.valid(pixel)) return CLR_INVALID;
+    return FromQColor(QColor::fromRgb(surface->image.pixel(pixel)));
 }
 
 // ---- Text ----------------------------------------------------------------------------------
@@ -1059,15 +1065,16 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
     if (!src || !src->HasPixels() || width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0) return FALSE;
     const QRect srcDevice = source->m_pState->Mapping().mapRect(QRect(xSrc, ySrc, srcWidth, srcHeight).normalized());
     // A copy when source and target are one surface (or the source's painter may be mid-draw).
-    QImage image = src->image.copy(srcDevice);
+    QImage image = src->image.copy(src->PixelRect(srcDevice));
     if ((srcWidth < 0) != (width < 0) || (srcHeight < 0) != (height < 0))
         image = image.mirrored((srcWidth < 0) != (width < 0), (srcHeight < 0) != (height < 0));
+    image.setDevicePixelRatio(src->Ratio());
     QPainter* p = m_pState->Begin();
     if (!p) return FALSE;
     p->setCompositionMode(mode);
     const QRect target = QRect(x, y, width, height).normalized();
-    if (target.size() == image.size()) p->drawImage(target.topLeft(), image);
-    else p->drawImage(target, image);
+    if (target.size() == image.deviceIndependentSize().toSize()) p->drawImage(target.topLeft(), image);
+    else p->drawImage(QRectF(target), image, QRectF(image.rect()));
     return TRUE;
 }
 
@@ -1078,7 +1085,7 @@ CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd)
     HWND peer = wnd ? LivePeer(wnd->m_hWnd) : nullptr;
     m_ps.hdc = m_hDC;
     if (!peer) return;
-    const QRect client(QPoint(0, 0), peer->surface->image.size());
+    const QRect client(QPoint(0, 0), peer->surface->LogicalSize());
     const QRegion area = peer->invalid & client;
     peer->invalid = QRegion();
     peer->validatedInPaint = true;

@@ -6,6 +6,7 @@
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 
+#include "platform/qt/dc_state.h"
 #include "platform/qt/gdi_data.h"
 #include "platform/qt/wnd_peer.h"
 
@@ -40,6 +41,8 @@ constexpr FaceSubstitute kFaceTable[] = {
 // so that "." sits on the baseline of the digits and "," reaches below it. With the toolkit's
 // default (slight) hinting NanumGothic's period drops below the baseline and reads as a comma;
 // full hinting puts it back. The bold faces are separate font files with hints of their own.
+// Vertical hinting is the toolkit's default on a plain screen; asked for by name it stays when
+// the toolkit scales for a high-resolution screen (where its default is no hinting at all).
 struct FaceHinting {
     const char* face;
     QFont::HintingPreference regular;
@@ -47,13 +50,13 @@ struct FaceHinting {
 };
 constexpr LONG kBoldFrom = 600; // the weight of the grid's header cells
 constexpr FaceHinting kHintingTable[] = {
-    {"nanumgothic", QFont::PreferFullHinting, QFont::PreferDefaultHinting},
+    {"nanumgothic", QFont::PreferFullHinting, QFont::PreferVerticalHinting},
     {"nanumgothiccoding", QFont::PreferFullHinting, QFont::PreferFullHinting},
-    {"nanummyeongjo", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
-    {"liberation serif", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
-    {"liberation sans", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
-    {"liberation mono", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
-    {"dejavu sans", QFont::PreferDefaultHinting, QFont::PreferDefaultHinting},
+    {"nanummyeongjo", QFont::PreferVerticalHinting, QFont::PreferVerticalHinting},
+    {"liberation serif", QFont::PreferVerticalHinting, QFont::PreferVerticalHinting},
+    {"liberation sans", QFont::PreferVerticalHinting, QFont::PreferVerticalHinting},
+    {"liberation mono", QFont::PreferVerticalHinting, QFont::PreferVerticalHinting},
+    {"dejavu sans", QFont::PreferVerticalHinting, QFont::PreferVerticalHinting},
 };
 
 std::string Lower(const char* text)
@@ -426,11 +429,15 @@ CFont* CFont::FromHandle(void* handle)
 
 // ---- Bitmaps -----------------------------------------------------------------------------
 
-BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
+BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int width, int height)
 {
     if (width < 0 || height < 0 || static_cast<long long>(width) * height > (1LL << 28)) return FALSE;
+    // Compatible with a window's context on a high-resolution screen: the same pixels per
+    // logical pixel, so that what is drawn here and copied there stays sharp.
+    const Surface* like = pDC && pDC->State() ? pDC->State()->surface.get() : nullptr;
+    const qreal ratio = like ? std::clamp<qreal>(like->Ratio(), 1.0, 4.0) : 1.0;
     auto* data = AdoptData(this, new BitmapData());
-    data->surface->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    data->surface->image = Surface::MakeImage(QSize(std::max(width, 1), std::max(height, 1)), ratio);
     data->surface->image.fill(Qt::black);
     return TRUE;
 }
@@ -468,21 +475,23 @@ int CBitmap::GetBitmap(BITMAP* info) const
     BitmapData* data = BitmapOf(m_hObject);
     if (!data || !info) return 0;
     const QImage& image = data->surface->image;
-    *info = BITMAP{0, image.width(), image.height(), static_cast<LONG>(image.bytesPerLine()), 1, 32, nullptr};
+    const QSize size = data->surface->LogicalSize();
+    *info = BITMAP{0, size.width(), size.height(), static_cast<LONG>(image.bytesPerLine()), 1, 32, nullptr};
     return static_cast<int>(sizeof(BITMAP));
 }
 
 CSize CBitmap::GetBitmapDimension() const
 {
     BitmapData* data = BitmapOf(m_hObject);
-    return data ? CSize(data->surface->image.width(), data->surface->image.height()) : CSize();
+    const QSize size = data ? data->surface->LogicalSize() : QSize();
+    return CSize(size.width(), size.height());
 }
 
 COLORREF CBitmap::GetPixel(int x, int y) const
 {
     BitmapData* data = BitmapOf(m_hObject);
-    if (!data || !data->surface->image.valid(x, y)) return CLR_INVALID;
-    return FromQColor(QColor::fromRgb(data->surface->image.pixel(x, y)));
+    if (!data || !QRect(QPoint(0, 0), data->surface->LogicalSize()).contains(x, y)) return CLR_INVALID;
+    return FromQColor(QColor::fromRgb(data->surface->image.pixel(data->surface->PixelAt(QPoint(x, y)))));
 }
 
 CBitmap* CBitmap::FromHandle(HBITMAP handle)

@@ -196,6 +196,12 @@ bool IsFrameworkWidget(const QWidget* widget)
     return parent && !parent->adopted && parent->inner == widget;
 }
 
+// The pixels per logical pixel of a window's surface on the screen its widget is on.
+qreal SurfaceRatio(const QWidget* widget)
+{
+    return std::clamp<qreal>(widget->devicePixelRatioF(), 1.0, 4.0);
+}
+
 // Tab or Shift+Tab without Ctrl or Alt: the keys that move the focus between widgets.
 bool MovesFocus(const QKeyEvent* e)
 {
@@ -449,13 +455,15 @@ protected:
     {
         HWND p = peer;
         if (!p || p->destroyed) return;
+        // Moved to a screen of another resolution: the surface follows, and is painted anew.
+        if (p->surface->HasPixels() && p->surface->Ratio() != SurfaceRatio(this)) p->Relayout(false);
         p->PaintInvalid();
         if (!LivePeer(p)) return;
         QPainter painter(this);
         const QPoint origin = p->ClientOrigin();
         if (!p->surface->image.isNull()) {
             const QRect target = e->rect() & p->ClientRectInWidget();
-            painter.drawImage(target, p->surface->image, target.translated(-origin));
+            painter.drawImage(QRectF(target), p->surface->image, QRectF(p->surface->PixelRect(target.translated(-origin))));
         }
         const int inset = p->Inset();
         if (inset > 0) {
@@ -786,16 +794,18 @@ void HWND__::Relayout(bool sendSize)
     if (inner) inner->setGeometry(client);
 
     const QSize size = client.size();
-    if (surface->image.size() != size) {
+    const qreal ratio = SurfaceRatio(widget);
+    const bool newRatio = !surface->image.isNull() && surface->Ratio() != ratio;
+    if (surface->LogicalSize() != size || newRatio) {
         surface->EndPainter();
-        QImage image(size, QImage::Format_RGB32);
+        QImage image = ardeno::detail::Surface::MakeImage(size, ratio);
         image.fill(Qt::white);
-        if (!surface->image.isNull() && !(classStyle & (CS_HREDRAW | CS_VREDRAW))) {
+        if (!surface->image.isNull() && !newRatio && !(classStyle & (CS_HREDRAW | CS_VREDRAW))) {
             QPainter copy(&image);
             copy.drawImage(0, 0, surface->image);
         }
         surface->image = image;
-        if (classStyle & (CS_HREDRAW | CS_VREDRAW)) {
+        if (newRatio || (classStyle & (CS_HREDRAW | CS_VREDRAW))) {
             InvalidateClient(QRegion(QRect(QPoint(0, 0), size)), true);
         } else {
             QRegion exposed(QRect(QPoint(0, 0), size));
@@ -812,7 +822,7 @@ void HWND__::Relayout(bool sendSize)
 
 void HWND__::InvalidateClient(const QRegion& region, bool eraseBackground)
 {
-    const QRegion area = region & QRect(QPoint(0, 0), clientSize.isValid() ? clientSize : surface->image.size());
+    const QRegion area = region & QRect(QPoint(0, 0), clientSize.isValid() ? clientSize : surface->LogicalSize());
     if (area.isEmpty()) return;
     invalid += area;
     if (eraseBackground) erase = true;

@@ -88,7 +88,7 @@ void CWnd::ScrollWindow(int dx, int dy, LPCRECT scrollRect, LPCRECT clipRect)
     QImage& image = peer->surface->image;
     peer->surface->EndPainter();
     if (!image.isNull()) {
-        const QImage copy = image.copy(area);
+        const QImage copy = image.copy(peer->surface->PixelRect(area));
         QPainter painter(&image);
         painter.setClipRect(area);
         painter.drawImage(area.topLeft() + QPoint(dx, dy), copy);

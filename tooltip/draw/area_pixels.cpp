@@ -36,14 +36,18 @@ QImage ReadArea(CDC* pDC, int x, int y, int width, int height)
         }
         memDC.SelectObject(old);
     }
-    return BitmapImage(&bitmap).convertToFormat(QImage::Format_RGB32);
+    // The effects work on logical pixels: an area of a high-resolution window comes down to them.
+    QImage image = BitmapImage(&bitmap).convertToFormat(QImage::Format_RGB32);
+    if (image.size() != QSize(width, height)) image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(1.0);
+    return image;
 }
 
 void WriteArea(CDC* pDC, int x, int y, const QImage& image)
 {
     if (!pDC || image.isNull()) return;
     CBitmap bitmap;
-    if (!bitmap.CreateCompatibleBitmap(pDC, image.width(), image.height())) return;
+    if (!bitmap.CreateCompatibleBitmap(nullptr, image.width(), image.height())) return;
     BitmapOf(bitmap.GetSafeHandle())->surface->image = image.convertToFormat(QImage::Format_RGB32);
     CDC memDC;
     memDC.CreateCompatibleDC(pDC);
