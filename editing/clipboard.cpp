@@ -88,18 +88,18 @@ void CGridCtrl::CutSelectedText()
                 for (int col = range.GetMinCol(); col <= range.GetMaxCol(); ++col) {
                     CGridCell* cell = GetCell(row, col);
                     if (!cell || !(cell->GetState() & GVS_SELECTED) || (cell->GetState() & GVS_READONLY)) continue;
-                    NotifyParent(row, col, -105);
+                    NotifyParent(row, col, static_cast<int>(GVN_BEGINEDIT));
                     const CString text = GetItemText(row, col);
                     if (!text.IsEmpty()) emptiedText = true;
                     AddHistory(row, col, text, HISTORY_TEXT, 0, 0);
                     EmptyCell(cell, row, col);
                     SetModified(TRUE, row, col);
-                    NotifyParent(row, col, -106);
+                    NotifyParent(row, col, static_cast<int>(GVN_ENDEDIT));
                 }
             }
         }
     }
-    if (emptiedText) NotifyParent(-1, -1, 1130);
+    if (emptiedText) NotifyParent(-1, -1, static_cast<int>(GVN_CELLCHANGED));
     RepaintWindow();
 }
 
@@ -158,7 +158,7 @@ BOOL CGridCtrl::PasteTextToGrid(CCellID cell, COleDataObject* pDataObject)
         }
     }
 
-    NotifyParent(cell.row, cell.col, 1131);
+    NotifyParent(cell.row, cell.col, static_cast<int>(GVN_PASTEBEGIN));
     ardeno::detail::PasteLineReader lines(text.View());
     std::vector<std::string_view> fields;
     std::string field;
@@ -179,11 +179,11 @@ BOOL CGridCtrl::PasteTextToGrid(CCellID cell, COleDataObject* pDataObject)
             else
                 SetItemText(row, col, field.c_str());
             SetModified(TRUE, row, col);
-            NotifyParent(row, col, 1176);
+            NotifyParent(row, col, static_cast<int>(GVN_CELLPASTED));
             SetItemState(row, col, GetItemState(row, col) & ~GVS_SELECTED);
         }
     }
-    NotifyParent(cell.row, cell.col, 1132);
+    NotifyParent(cell.row, cell.col, static_cast<int>(GVN_PASTEEND));
     RepaintWindow();
     return TRUE;
 }
@@ -210,7 +210,7 @@ void CGridCtrl::OnEditPaste()
             m_pEditing->pasteIntoReadOnlyAccepted = false;
         }
     }
-    NotifyParent(range.GetMinRow(), range.GetMinCol(), 1130);
+    NotifyParent(range.GetMinRow(), range.GetMinCol(), static_cast<int>(GVN_CELLCHANGED));
 }
 
 void CGridCtrl::OnEditSelectAll()

@@ -84,7 +84,7 @@ BOOL CGridCtrl::CheckAllFromFixedRow(int nRow, int nCol)
             value = target;
         }
         cell->SetExtra(&Extra::lParam, value);
-        if (notifies) NotifyParent(row, nCol, 1130);
+        if (notifies) NotifyParent(row, nCol, static_cast<int>(GVN_CELLCHANGED));
         RedrawCellIfVisible(row, nCol);
     }
     return TRUE;

@@ -116,7 +116,7 @@ void CGridCtrl::SetTextMatrixByComboIndex(long nRow, long nCol, long nIndex)
     SplitTokens(GetItemComboString(row, col), "!", entries);
     if (nIndex < 0 || nIndex >= static_cast<long>(entries.GetSize())) return;
     SetItemText(row, col, entries.GetAt(static_cast<int>(nIndex)));
-    NotifyParent(row, col, 1130);
+    NotifyParent(row, col, static_cast<int>(GVN_CELLCHANGED));
     RedrawCellIfVisible(row, col);
 }
 

@@ -8,7 +8,7 @@
 void CGridCtrl::OnInsertRow()
 {
     const CCellID at = m_pSelection->focus;
-    NotifyParent(at.row, at.col, 1074);
+    NotifyParent(at.row, at.col, static_cast<int>(GVN_ROWINSERTING));
     // Without a focus cell the row is appended; undo must know where it went.
     const int where = at.row >= 0 ? at.row : m_nRows;
     SetHistoryStart();
@@ -19,13 +19,13 @@ void CGridCtrl::OnInsertRow()
     if (at.row >= 0) SetRowHeight(at.row, height);
     SetFocusCell(at.row, at.col);
     RefreshAfterResize();
-    NotifyParent(at.row, at.col, 1124);
+    NotifyParent(at.row, at.col, static_cast<int>(GVN_ROWINSERTED));
 }
 
 void CGridCtrl::OnInsertCol()
 {
     const CCellID at = m_pSelection->focus;
-    NotifyParent(at.row, at.col, 1075);
+    NotifyParent(at.row, at.col, static_cast<int>(GVN_COLUMNINSERTING));
     const int where = at.col >= 0 ? at.col : m_nCols;
     SetHistoryStart();
     AddHistory(at.row, where, "", HISTORY_COL_INSERTED, 0, 0);
@@ -35,31 +35,31 @@ void CGridCtrl::OnInsertCol()
     if (at.col >= 0) SetColumnWidth(at.col, width);
     SetFocusCell(at.row, at.col);
     RefreshAfterResize();
-    NotifyParent(at.row, at.col, 1125);
+    NotifyParent(at.row, at.col, static_cast<int>(GVN_COLUMNINSERTED));
 }
 
 void CGridCtrl::DeleteRowWithHistory(int nRow, const CCellID& focus)
 {
     if (nRow < 0 || nRow >= m_nRows) return;
-    NotifyParent(nRow, focus.col, 1077);
+    NotifyParent(nRow, focus.col, static_cast<int>(GVN_ROWDELETING));
     for (int col = 0; col < m_nCols; ++col) AddHistory(nRow, col, GetItemText(nRow, col), HISTORY_TEXT, 0, 0);
     SetHistoryStart();
     AddHistory(nRow, focus.col, "", HISTORY_ROW_DELETED, GetColumnWidth(focus.col), GetRowHeight(focus.row));
     DeleteRow(nRow, m_bDeleteThisOnly ? focus.col : -1);
     SetHistoryEnd();
-    NotifyParent(nRow, focus.col, 1126);
+    NotifyParent(nRow, focus.col, static_cast<int>(GVN_ROWDELETED));
 }
 
 void CGridCtrl::DeleteColumnWithHistory(int nCol, const CCellID& focus)
 {
     if (nCol < 0 || nCol >= m_nCols) return;
-    NotifyParent(focus.row, nCol, 1078);
+    NotifyParent(focus.row, nCol, static_cast<int>(GVN_COLUMNDELETING));
     for (int row = 0; row < m_nRows; ++row) AddHistory(row, nCol, GetItemText(row, nCol), HISTORY_TEXT, 0, 0);
     SetHistoryStart();
     AddHistory(focus.row, nCol, "", HISTORY_COL_DELETED, GetColumnWidth(nCol), GetRowHeight(focus.row));
     DeleteColumn(nCol, m_bDeleteThisOnly ? focus.row : -1);
     SetHistoryEnd();
-    NotifyParent(focus.row, nCol, 1127);
+    NotifyParent(focus.row, nCol, static_cast<int>(GVN_COLUMNDELETED));
 }
 
 // With a selection, rows are taken from the last selected one up; a row goes when its cell in

@@ -74,7 +74,7 @@ CCellID CGridCtrl::SetFocusCell(int nRow, int nCol, int bNotify)
     m_pSelection->focus = cell;
 
     if (IsValid(prev)) {
-        NotifyParent(prev.row, prev.col, -100);
+        NotifyParent(prev.row, prev.col, static_cast<int>(GVN_FOCUSCHANGING));
         SetItemState(prev.row, prev.col, GetItemState(prev.row, prev.col) & ~GVS_FOCUSED);
         RedrawCellIfVisible(prev.row, prev.col);
         if (CanRedraw()) {
@@ -100,13 +100,13 @@ CCellID CGridCtrl::SetFocusCell(int nRow, int nCol, int bNotify)
     }
     if (cell.col != prev.col) {
         if (CanRedraw()) RedrawFixedCellsOfColumn(cell.col);
-        if (bNotify) NotifyParent(cell.row, cell.col, 1128);
+        if (bNotify) NotifyParent(cell.row, cell.col, static_cast<int>(GVN_FOCUSCOLUMNCHANGED));
     }
     if (cell.row != prev.row) {
         if (CanRedraw()) RedrawFixedCellsOfRow(cell.row);
-        if (bNotify) NotifyParent(cell.row, cell.col, 1129);
+        if (bNotify) NotifyParent(cell.row, cell.col, static_cast<int>(GVN_FOCUSROWCHANGED));
     }
-    NotifyParent(cell.row, cell.col, -101);
+    NotifyParent(cell.row, cell.col, static_cast<int>(GVN_FOCUSCHANGED));
     return prev;
 }
 
@@ -207,7 +207,7 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
     sel.selected = target;
     RedrawCellsIfVisible(unselected);
     RedrawCellsIfVisible(selected);
-    NotifyParent(sel.focus.row, sel.focus.col, 1133);
+    NotifyParent(sel.focus.row, sel.focus.col, static_cast<int>(GVN_SELECTIONSET));
 }
 
 void CGridCtrl::ResetSelectedRange()

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kNotifySaved = 1134;
-constexpr int kNotifyLoaded = 1135;
 constexpr UINT kGriDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 constexpr char kGriExtension[] = "*.gri";
 constexpr char kGriFilter[] = "Grid Text File(*.gri)|*.gri||";
@@ -96,7 +94,7 @@ BOOL CGridCtrl::Save(const char* path)
         AfxMessageBox(Translate(ardeno::kTextDomain, "Unable to save grid list"));
         return FALSE;
     }
-    NotifyParent(0, 0, kNotifySaved);
+    NotifyParent(0, 0, static_cast<int>(GVN_SAVED));
     return TRUE;
 }
 
@@ -128,7 +126,7 @@ BOOL CGridCtrl::Load(const char* path)
         AfxMessageBox(Translate(ardeno::kTextDomain, "Unable to load grid data"));
         return FALSE;
     }
-    NotifyParent(0, 0, kNotifyLoaded);
+    NotifyParent(0, 0, static_cast<int>(GVN_LOADED));
     return TRUE;
 }
 

@@ -19,6 +19,9 @@
 //     main.setCentralWidget(ardeno::WidgetOf(&grid));
 //     host.SetNotifyHandler([&](NMHDR* header, LRESULT*) { ...; return FALSE; });
 //
+// A grid notifies its parent up to its destruction (clearing its cells moves the focus): what a
+// handler uses must outlive the grid, so declare it before the grid.
+//
 // The grid's widget then behaves as any widget of the host: layouts, splitters, dock and tab
 // widgets may take it (and reparent it) and resize it; it takes part in the focus chain (Tab
 // reaches it when it was created with WS_TABSTOP, and leaves it when the window does not take
