@@ -62,6 +62,16 @@ void FillTypes(CGridCtrl& grid)
     grid.SetProcess(kFixedRows + 11, kCell, 60, 35);
     grid.SetCellHttpLink(kFixedRows + 18, kCell, "https://example.org");
     grid.SetMemo(kFixedRows + 0, kNote, "A memo shows as a red corner.");
+
+    // What the editors need: the grid-wide list of the pick lists, the user images (the built-in
+    // colour swatches), a masked code.
+    CStringArray members;
+    for (const char* member : {"beam", "column", "brace", "slab"}) members.Add(member);
+    grid.SetComboString(members);
+    grid.SetUserImageList(grid.GetImageList());
+    grid.SetUserImage(kFixedRows + 12, kCell, 3);
+    grid.SetItemText(kFixedRows + 17, kNote, "0715");
+    grid.SetEditMask(kFixedRows + 17, kNote, "##-##");
 }
 
 void FillTotals(CGridCtrl& grid)
@@ -71,7 +81,12 @@ void FillTotals(CGridCtrl& grid)
     int row = kFixedRows;
     for (int block = 0; block < 2; ++block) {
         for (int i = 0; i < 3; ++i, ++row) {
-            for (int c = 0; c < 3; ++c) grid.SetTextMatrix(row, kLoadA + c, "%.2f", loads[block * 3 + i][c]);
+            for (int c = 0; c < 3; ++c) {
+                grid.SetTextMatrix(row, kLoadA + c, "%.2f", loads[block * 3 + i][c]);
+                // Loads edit as numbers with two decimals.
+                grid.SetDecimalPoint(row, kLoadA + c, 2);
+                grid.SetUseComma(row, kLoadA + c, TRUE);
+            }
             grid.SetCellType(row, kRowSum, CT_ROWSUBTOTAL);
             grid.SetDecimalPoint(row, kRowSum, 2);
         }
