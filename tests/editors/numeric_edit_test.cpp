@@ -135,17 +135,16 @@ TEST_F(NumericEdit, BackspaceOverAThousandsSeparatorTakesTheDigitBeforeIt)
 
 TEST_F(NumericEdit, EqualsTurnsTheEditIntoAFormula)
 {
-    grid().SetItemText(1, 2, "2");
     grid().OnEditCell(1, 1, VK_LBUTTON, 0);
-    Type("=C2*3");
-    EXPECT_EQ(TextOf(Editor()), "=C2*3");
+    Type("=1+2*3");
+    EXPECT_EQ(TextOf(Editor()), "=1+2*3");
     Press(Qt::Key_Return);
     Settle();
-    EXPECT_EQ(grid().GetItemText(1, 1), "=C2*3");
+    EXPECT_EQ(grid().GetItemText(1, 1), "=1+2*3");
     // A formula cell opens the plain text editor.
     grid().OnEditCell(1, 1, VK_LBUTTON, 0);
     EXPECT_EQ(Numeric(), nullptr);
-    EXPECT_EQ(TextOf(Editor()), "=C2*3");
+    EXPECT_EQ(TextOf(Editor()), "=1+2*3");
     Press(Qt::Key_Escape);
 }
 
