@@ -29,8 +29,20 @@ foreach(scale 1 2)
   if(scale EQUAL 2)
     set(picture ${WORK_DIR}/qt-host-200.png)
   endif()
-  run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=${platform} QT_SCALE_FACTOR=${scale}
-      ${display} ${WORK_DIR}/build/qt-host --screenshot ${picture})
+  # Another program starting an X server at the same moment may take the display number that
+  # xvfb-run -a picked: only that failure is tried again.
+  foreach(attempt 1 2 3)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=${platform} QT_SCALE_FACTOR=${scale}
+                            ${display} ${WORK_DIR}/build/qt-host --screenshot ${picture}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    message(STATUS "${out}${err}")
+    if(rc EQUAL 0 OR NOT err MATCHES "could not connect to display|Xvfb failed to start")
+      break()
+    endif()
+  endforeach()
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "qt-host failed (${rc}) at scale ${scale}")
+  endif()
   if(NOT EXISTS ${picture})
     message(FATAL_ERROR "qt-host wrote no picture at scale ${scale}")
   endif()
