@@ -18,7 +18,7 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/qt-host -B ${WORK_DIR}/build -G N
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 
 if(XVFB_RUN)
-  set(display ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+  set(display ${XVFB_RUN} -a -n ${XVFB_BASE} -s "-screen 0 1280x1024x24")
   set(platform xcb)
 else()
   set(display)
