@@ -1,5 +1,6 @@
 #include "calc/calc_messages.h"
 
+#include <ardeno/calcmessages.h>
 #include <ardeno/translate.h>
 
 #include <cstdio>
@@ -28,6 +29,8 @@ const char* const kIds[kCalcMessageCount] = {
 // The limit the too-long message names.
 constexpr char kLengthLimit[] = "1024";
 
+bool g_messagesEnabled = true;
+
 } // namespace
 
 CString CalcMessageText(CalcMessage message)
@@ -54,3 +57,17 @@ void FlushCalcMessages()
 }
 
 } // namespace ardeno::detail
+
+namespace ardeno {
+
+void EnableCalcMessages(bool enable)
+{
+    detail::g_messagesEnabled = enable;
+}
+
+bool CalcMessagesEnabled()
+{
+    return detail::g_messagesEnabled;
+}
+
+} // namespace ardeno

@@ -3,6 +3,7 @@
 
 #include "calc/calc_state.h"
 
+#include <ardeno/calcmessages.h>
 #include <ardeno/gridctrl.h>
 
 #include <cmath>
@@ -46,6 +47,7 @@ CString CCalculater::Compute(CGridCtrl* grid)
 
 void CCalculater::Report(CalcMessage message)
 {
+    if (!ardeno::CalcMessagesEnabled()) return;
     ardeno::detail::CalcState* state = m_pGrid ? m_pGrid->m_pCalc.get() : nullptr;
     if (state && state->active && state->log) {
         state->Report(message);

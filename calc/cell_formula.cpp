@@ -1,4 +1,5 @@
 // Cell formulas: evaluating a formula against the grid, cell references and range sums.
+#include <ardeno/calcmessages.h>
 #include <ardeno/gridctrl.h>
 
 #include "calc/calc_state.h"
@@ -16,11 +17,14 @@ using ardeno::detail::MakeCellKey;
 
 namespace {
 
-// Resets the evaluation state however the top-level evaluation ends.
+// Opens a top-level evaluation and closes it however it ends.
 class ActiveEvaluation {
 public:
-    explicit ActiveEvaluation(CalcState& state) : state_(state) { state_.active = true; }
-    ~ActiveEvaluation() { state_.Reset(); }
+    explicit ActiveEvaluation(CalcState& state) : state_(state)
+    {
+        state_.BeginEvaluation(CGridCell::ContentVersion(), ardeno::CalcMessagesEnabled());
+    }
+    ~ActiveEvaluation() { state_.EndEvaluation(); }
     ActiveEvaluation(const ActiveEvaluation&) = delete;
     ActiveEvaluation& operator=(const ActiveEvaluation&) = delete;
 
@@ -58,6 +62,7 @@ CString CGridCtrl::DoCompile(CString formula)
         state.log = &log;
         state.stageDepth = 0;
         state.aborting = false;
+        const std::uint64_t readsBefore = state.contextReads;
         CString value;
         std::uint64_t key = 0;
         double cellValue = 0;
@@ -69,16 +74,15 @@ CString CGridCtrl::DoCompile(CString formula)
         }
         state.log = nullptr;
         if (state.aborting) {
-            state.Abandon(log);
             state.cells[state.deferredKey] = CalcState::kInProgress;
             deferred.push_back(state.deferredKey);
             continue;
         }
         if (deferred.empty()) {
-            state.Print(log.items);
+            if (ardeno::CalcMessagesEnabled()) state.Print(log);
             return value;
         }
-        state.Keep(key, cellValue, std::move(log.items));
+        state.Keep(key, cellValue, std::move(log), state.contextReads == readsBefore);
         deferred.pop_back();
     }
 }
@@ -92,8 +96,11 @@ double CGridCtrl::CalcCellValue(int nRow, int nCol)
     const std::uint64_t key = MakeCellKey(nRow, nCol);
     if (const auto found = state.cells.find(key); found != state.cells.end()) {
         // A cell met again while its value is being computed closes a cycle: it reads as 0.
-        if (found->second == CalcState::kInProgress) return 0;
-        state.Splice(found->second);
+        if (found->second == CalcState::kInProgress) {
+            ++state.contextReads;
+            return 0;
+        }
+        state.Use(found->second);
         return state.entries[static_cast<std::size_t>(found->second)].value;
     }
     const CString text = GetItemText(nRow, nCol);
@@ -109,14 +116,14 @@ double CGridCtrl::CalcCellValue(int nRow, int nCol)
     CalcState::Log log;
     CalcState::Log* const outer = state.log;
     state.log = &log;
+    const std::uint64_t readsBefore = state.contextReads;
     const double value = TextValue(*this, text);
     state.log = outer;
     if (state.aborting) {
-        state.Abandon(log);
         state.cells.erase(key);
         return 0;
     }
-    state.Splice(state.Keep(key, value, std::move(log.items)));
+    state.Use(state.Keep(key, value, std::move(log), state.contextReads == readsBefore));
     return value;
 }
 

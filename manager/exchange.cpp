@@ -1,6 +1,7 @@
 // Moving values between the host's variables and the cells, with limits and units.
 #include <ardeno/gridctrlmng.h>
 
+#include "calc/calc_state.h"
 #include "manager/bound_values.h"
 #include "manager/limit_message.h"
 
@@ -99,6 +100,8 @@ int CGridCtrlMng::IsIncludeMinMaxLimit(structGridCell* entry)
 
 int CGridCtrlMng::UpdateData(int save)
 {
+    // Formula values computed for one bound cell serve the others of this exchange.
+    const ardeno::detail::FormulaPass pass(*m_pCalc);
     if (!save) {
         SetDataInitAtGrid();
         InvalidateRect(nullptr, TRUE);

@@ -93,6 +93,7 @@ void CGridCtrl::UnlinkCellsBeforeRemoval(int nRowBegin, int nRowEnd, int nColBeg
 
 void CGridCtrl::NoteCellsMoved(int nRowBegin, int nRowEnd, int nColBegin, int nColEnd)
 {
+    CGridCell::NoteContentChanged();
     auto& st = *m_pStructure;
     if (!st.mergeLinksSet || st.mergeLinksMayBeDistant) return;
     // The ring around the block counts too: a neighbour may still link into the block after

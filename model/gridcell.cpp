@@ -35,6 +35,8 @@ void CGridCell::operator delete(void* p, std::size_t size) noexcept
     ::operator delete(p);
 }
 
+std::uint64_t CGridCell::s_contentVersion = 0;
+
 CGridCell::CGridCell() : fontId_(0), displayTextSet_(0) {}
 
 CGridCell::~CGridCell()

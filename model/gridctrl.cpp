@@ -251,6 +251,7 @@ BOOL CGridCtrl::SetCell(int nRow, int nCol, CGridCell* pCell)
     if (!IsValid(nRow, nCol)) return FALSE;
     m_RowData[static_cast<size_t>(nRow)][static_cast<size_t>(nCol)] = pCell;
     m_bCellBitsMayBeModified = TRUE;
+    CGridCell::NoteContentChanged();
     return TRUE;
 }
 

@@ -41,6 +41,7 @@ int WalkUntilReached(const SizeIndex& index, int first, long long base, long lon
 void CGridCtrl::InvalidateGeometry(int nRow, int nCol)
 {
     if (nRow < 0 && nCol < 0) {
+        CGridCell::NoteContentChanged(); // counts or order changed: cells may sit elsewhere
         m_pView->rows.Invalidate();
         m_pView->cols.Invalidate();
         return;
@@ -53,11 +54,13 @@ void CGridCtrl::InvalidateGeometry(int nRow, int nCol)
 
 void CGridCtrl::GeometryLinesInserted(BOOL bRows, int nAt, int nCount)
 {
+    CGridCell::NoteContentChanged();
     (bRows ? m_pView->rows : m_pView->cols).Insert(nAt, nCount, 0);
 }
 
 void CGridCtrl::GeometryLinesErased(BOOL bRows, int nFirst, int nEnd)
 {
+    CGridCell::NoteContentChanged();
     (bRows ? m_pView->rows : m_pView->cols).Erase(nFirst, nEnd);
 }
 

@@ -3,6 +3,7 @@
 // and the system colour cache.
 #include <ardeno/gridctrl.h>
 
+#include "calc/calc_state.h"
 #include "view/cell_drawing.h"
 
 #include <algorithm>
@@ -68,6 +69,8 @@ void CGridCtrl::EraseBkgnd(CDC* pDC)
 void CGridCtrl::OnDraw(CDC* pDC)
 {
     if (!pDC) return;
+    // Formula values computed for one cell serve every other cell of this paint.
+    const ardeno::detail::FormulaPass pass(*m_pCalc);
     CRect client;
     GetClientRect(&client);
     EraseBkgnd(pDC);

@@ -148,9 +148,12 @@ void BM_Peer_PlainCells(benchmark::State& state)
 BENCHMARK(BM_Peer_PlainCells)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Every cell of a 100 x 100 sheet: column A holds numbers, every other cell adds its left
-// neighbour and half of its row's number, so each row is a chain of up to 99 formulas.
+// neighbour and half of its row's number, so each row is a chain of up to 99 formulas. Each read
+// is an evaluation of its own (outside a pass nothing is kept between reads); argument 0 runs
+// with the evaluator's messages off, 1 with them on.
 void BM_Sheet100x100(benchmark::State& state)
 {
+    ardeno::EnableCalcMessages(state.range(0) != 0);
     constexpr int kSide = 100;
     CGridCtrl grid(kSide, kSide);
     for (int row = 0; row < kSide; ++row) {
@@ -165,8 +168,9 @@ void BM_Sheet100x100(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
+    ardeno::EnableCalcMessages(true);
 }
-BENCHMARK(BM_Sheet100x100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sheet100x100)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

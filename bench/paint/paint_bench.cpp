@@ -5,6 +5,10 @@
 //
 //     bench_paint [ROWS [RUNS]]        default 1000000 rows, 30 paints per case
 //
+// Then a column of 10,000 formulas, each adding 1 to the cell above, painted with the view at the
+// top and at the bottom of the chain (goal: the bottom at most 3 times the top with the evaluator's
+// messages off), and again with the messages on, written to /dev/null.
+//
 // Top and bottom are painted in turns, RUNS times each after a warm-up; the median and the best
 // time are shown.
 #include <ardeno/gridctrl.h>
@@ -16,6 +20,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -97,6 +104,82 @@ public:
 private:
     int rows_;
 };
+
+constexpr int kChainRows = 10000;
+
+// Standard output goes to /dev/null while the evaluator writes its messages.
+class SilencedStdout {
+public:
+    SilencedStdout() : saved_(dup(1))
+    {
+        std::fflush(stdout);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        close(null);
+    }
+    ~SilencedStdout()
+    {
+        std::fflush(stdout);
+        dup2(saved_, 1);
+        close(saved_);
+    }
+    SilencedStdout(const SilencedStdout&) = delete;
+    SilencedStdout& operator=(const SilencedStdout&) = delete;
+
+private:
+    int saved_;
+};
+
+void ReportChain(CWnd& host, int runs)
+{
+    CGridCtrl grid;
+    grid.Create(CRect(0, 0, kWidth, kHeight), &host, 2, WS_CHILD | WS_VISIBLE);
+    grid.SetRedraw(FALSE);
+    grid.SetRowCount(kChainRows + 1);
+    grid.SetColumnCount(kCols);
+    grid.SetFixedRowCount(1);
+    char text[32];
+    for (int r = 1; r <= kChainRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            CellText(r, c, text, sizeof text);
+            grid.GetCell(r, c)->SetText(text);
+        }
+    // Column B: B2 holds 1, every later cell adds 1 to the one above.
+    grid.SetItemText(1, 1, "1");
+    for (int r = 2; r <= kChainRows; ++r) grid.SetItemText(r, 1, ("=B" + std::to_string(r) + "+1").c_str());
+    grid.SetRowHeightAll(kRowHeight);
+    grid.SetColumnWidthAll(kColWidth);
+    grid.SetRedraw(TRUE, TRUE);
+
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    const auto measure = [&](int paints) {
+        return MeasureTopAndBottom(
+            paints, [&] { grid.SetScrollPos32(SB_VERT, 0, FALSE); },
+            [&] { grid.SetScrollPos32(SB_VERT, INT_MAX, FALSE); }, [&] { grid.OnDraw(&dc); });
+    };
+    ardeno::EnableCalcMessages(false);
+    const auto [quietTop, quietBottom] = measure(runs);
+    ardeno::EnableCalcMessages(true);
+    std::pair<Timing, Timing> loud;
+    {
+        SilencedStdout silenced;
+        loud = measure(std::max(1, runs / 10));
+    }
+    dc.SelectObject(old);
+
+    std::printf("\npaint of a %d-row reference chain in column B, %d x %d view\n", kChainRows, kWidth, kHeight);
+    std::printf("%-34s %12s %12s\n", "", "median ms", "best ms");
+    std::printf("%-34s %12.2f %12.2f\n", "messages off, top", quietTop.medianMs, quietTop.bestMs);
+    std::printf("%-34s %12.2f %12.2f\n", "messages off, bottom", quietBottom.medianMs, quietBottom.bestMs);
+    std::printf("%-34s %12.2f %12.2f\n", "messages on, top", loud.first.medianMs, loud.first.bestMs);
+    std::printf("%-34s %12.2f %12.2f\n", "messages on, bottom", loud.second.medianMs, loud.second.bestMs);
+    std::printf("bottom / top, messages off: %.2f (goal <= 3)\n", quietBottom.medianMs / quietTop.medianMs);
+    grid.DestroyWindow();
+}
 
 } // namespace
 
@@ -201,5 +284,6 @@ int main(int argc, char** argv)
     std::printf("\nbottom / top (grid): %.2f (goal <= 1.2)\n", gridBottom.medianMs / gridTop.medianMs);
     std::printf("grid / QTableView, top: %.2f, bottom: %.2f (goal <= 1.0)\n", gridTop.medianMs / viewTop.medianMs,
                 gridBottom.medianMs / viewBottom.medianMs);
+    ReportChain(host, runs);
     return 0;
 }

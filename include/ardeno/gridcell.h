@@ -153,7 +153,16 @@ public:
     std::string_view GetTextView() const { return text_.View(); }
     const char* GetTextCStr() const { return text_.CStr(); }
     CString GetText() const { return CString(text_.View()); }
-    void SetText(std::string_view text) { text_.Assign(text); }
+    void SetText(std::string_view text)
+    {
+        if (text == text_.View()) return;
+        text_.Assign(text);
+        NoteContentChanged();
+    }
+    // Counts changes of any cell's text and moves of cells between addresses, so that values
+    // computed from texts can tell that they may be stale. Read and written on the grid's thread.
+    static std::uint64_t ContentVersion() { return s_contentVersion; }
+    static void NoteContentChanged() { ++s_contentVersion; }
     void SwapText(CString& other);
 
     // The display-text pointer names this cell's own text once the grid has written it.
@@ -225,6 +234,7 @@ public:
     void RemoveBitmap();
 
 private:
+    static std::uint64_t s_contentVersion;
     ardeno::detail::CompactText text_;
     UINT state_ = 0;
     UINT format_ = kDefaultCellFormat;

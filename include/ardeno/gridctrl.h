@@ -6,6 +6,7 @@
 // of that subsystem, held by pointer, so each folder keeps its internals to itself.
 #pragma once
 
+#include <ardeno/calcmessages.h>
 #include <ardeno/cellrange.h>
 #include <ardeno/gridcell.h>
 #include <ardeno/gridnav.h>
