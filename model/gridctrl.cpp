@@ -6,6 +6,7 @@
 #include "calc/calc_state.h"
 #include "editing/editing_state.h"
 #include "editing/history_state.h"
+#include "interaction/mouse_state.h"
 #include "persistence/persistence_state.h"
 #include "model/font_table.h"
 #include "model/selection_state.h"
@@ -33,7 +34,8 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
       m_pPersistence(std::make_unique<ardeno::detail::PersistenceState>()),
       m_pCalc(std::make_unique<ardeno::detail::CalcState>()),
       m_pView(std::make_unique<ardeno::detail::ViewState>()),
-      m_pPaint(std::make_unique<ardeno::detail::PaintState>())
+      m_pPaint(std::make_unique<ardeno::detail::PaintState>()),
+      m_pMouse(std::make_unique<ardeno::detail::MouseState>())
 {
     RegisterWindowClass();
     m_crWindowText = GetSysColor(COLOR_WINDOWTEXT);

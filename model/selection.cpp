@@ -284,7 +284,7 @@ void CGridCtrl::SelectCells(CCellID currentCell)
 
 void CGridCtrl::OnSelecting(const CCellID& currentCell)
 {
-    switch (m_nMouseMode) {
+    switch (GetMouseMode()) {
     case 1: SelectAllCells(); break;
     case 2: SelectColumns(currentCell); break;
     case 3: SelectRows(currentCell); break;

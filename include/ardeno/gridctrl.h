@@ -9,6 +9,7 @@
 #include <ardeno/calcmessages.h>
 #include <ardeno/cellrange.h>
 #include <ardeno/gridcell.h>
+#include <ardeno/gridinput.h>
 #include <ardeno/gridnav.h>
 #include <ardeno/gridnotify.h>
 #include <ardeno/history.h>
@@ -42,6 +43,7 @@ struct PersistenceState;
 struct CalcState;
 struct ViewState;
 struct PaintState;
+struct MouseState;
 } // namespace ardeno::detail
 class CCalculater;
 class CDC;
@@ -492,6 +494,61 @@ public:
     // it from its own message filter to keep those keys from closing the dialog.
     BOOL TranslateMsg(MSG* pMsg);
 
+    // ---- Mouse and keyboard ---------------------------------------------------------------------
+    // Presses select, size, toggle, press buttons, open links and editors; moves extend the
+    // selection, drag a border band and offer the tips; the right button opens the context menu.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    // Auto-scrolls a selection dragged past the window's edge (timer kGridAutoScrollTimer).
+    void OnTimer(UINT_PTR nIDEvent) override;
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+    void OnCaptureChanged(CWnd* pWnd) override;
+    // A press on a row header: the rows (or everything, on the corner) are selected.
+    virtual void OnFixedColumnClick(CCellID& cell);
+    // Focus movement, range extension, Delete, F2 and the Ctrl shortcuts.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // Typed characters open the focus cell's editor or toggle its check box or radio button.
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    UINT OnGetDlgCode() override;
+    // The commands of the context menu and the edit commands (ID_GRID_UNDO, ID_EDIT_COPY, …).
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The find command: asks with the find dialog, then FindString; says so when nothing is found.
+    // TRUE when a cell was found.
+    BOOL OnEditFind();
+
+protected:
+    // The anchor of range selections, and the cells a Ctrl-press keeps while a new pick adds to them
+    // (emptied first; filled with the current selection when bKeep).
+    void SetSelectionStartCell(const CCellID& cell);
+    CCellID GetSelectionStartCell() const;
+    void KeepSelectionForPick(BOOL bKeep);
+    CCellID InnerHeaderTarget(CCellID cell) const;
+    void PressCheckBox(const CCellID& click, UINT nFlags);
+    void PressRadio(const CCellID& click, UINT nFlags);
+    void RedrawRadioGroup(int nRow, int nCol);
+    void FocusClickedCell(const CCellID& click);
+    bool PressButtonZone(const CCellID& click, CPoint point);
+    void PressForSelection(const CCellID& click, UINT nFlags, CPoint point);
+    bool StartBorderDrag(const CCellID& click, CPoint point);
+    void InvertSizingBand(int at);
+    void MoveSizingBand(CPoint point);
+    void FinishBorderDrag(CPoint point);
+    void AutoSizeBorderAt(CPoint point);
+    void OfferTips(CPoint point);
+    void HoverBorders(CPoint point);
+    void UpdateHoverFlags(CPoint point);
+    void ShowCursorAt(CPoint point);
+    void StopAutoScroll();
+    void AdjustContextMenu(CMenu& popup) const;
+    CCellID KeyTarget(UINT nChar, bool bShift, bool bCtrl, bool& bWrap);
+    void DeleteByKey();
+    void ToggleByChar(const CCellID& cell);
+
+public:
+
     // ---- Painting ---------------------------------------------------------------------------------
     void OnPaint() override;
     // Draws the whole visible grid: backgrounds, fixed cells, cells, grid lines, selection frame.
@@ -616,13 +673,9 @@ public:
     BOOL GetCellColorAuto() const { return m_bCellColorAuto; }
     void SetRunningThread(BOOL bRunning);
     BOOL GetRunningThread() const { return m_bRunningThread; }
-    int SetMouseMode(int nMode)
-    {
-        const int previous = m_nMouseMode;
-        m_nMouseMode = nMode;
-        return previous;
-    }
-    int GetMouseMode() const { return m_nMouseMode; }
+    // Returns the previous mode (GM_IDLE, GM_PICK_CELLS, …).
+    int SetMouseMode(int nMode);
+    int GetMouseMode() const;
     void SetInsertRowTitle(CString title) { m_strInsertRowTitle = title; }
     CString GetInsertRowTitle() const { return m_strInsertRowTitle; }
     void SetInsertColTitle(CString title) { m_strInsertColTitle = title; }
@@ -755,7 +808,6 @@ protected:
     BOOL m_bShowComboDownImage = TRUE;
     BOOL m_bCellColorAuto = TRUE;
     BOOL m_bRunningThread = FALSE;
-    int m_nMouseMode = 0;
     BOOL m_bAllowDraw = TRUE;
     BOOL m_bHasTotals = FALSE;
     BOOL m_bModified = FALSE;
@@ -811,6 +863,7 @@ protected:
     std::unique_ptr<ardeno::detail::CalcState> m_pCalc;
     std::unique_ptr<ardeno::detail::ViewState> m_pView;
     std::unique_ptr<ardeno::detail::PaintState> m_pPaint;
+    std::unique_ptr<ardeno::detail::MouseState> m_pMouse;
 
     // The code page stays as it is while the grid holds texts in it.
     ardeno::detail::CodePageHold m_codePageHold;
@@ -822,3 +875,4 @@ void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rControl);
 
 // The grids derived from CGridCtrl belong to the umbrella as well.
 #include <ardeno/gridctrlmng.h>
+#include <ardeno/findstrdlg.h>
