@@ -542,6 +542,7 @@ protected:
     void UpdateHoverFlags(CPoint point);
     void ShowCursorAt(CPoint point);
     void StopAutoScroll();
+    CCellID EdgeCell(CPoint point);
     void AdjustContextMenu(CMenu& popup) const;
     CCellID KeyTarget(UINT nChar, bool bShift, bool bCtrl, bool& bWrap);
     void DeleteByKey();
