@@ -6,11 +6,22 @@
 #include "interaction/mouse_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr long kInnerHeaderAbove = 0x1; // fixType: a header inside the data, its cell below it
 constexpr long kInnerHeaderLeft = 0x2;  // fixType: a header inside the data, its cell right of it
+
+// The rows a Shift-click on a check box or radio button changes, [first, end): those strictly
+// between the anchor and the click, and the click row. Without an anchor (no focus cell before
+// the click) only the click row.
+std::pair<int, int> ShiftClickRows(int anchorRow, int clickRow)
+{
+    if (anchorRow < 0) return {clickRow, clickRow + 1};
+    if (anchorRow < clickRow) return {anchorRow + 1, clickRow + 1};
+    return {clickRow, anchorRow};
+}
 
 } // namespace
 
@@ -180,14 +191,8 @@ void CGridCtrl::PressCheckBox(const CCellID& click, UINT nFlags)
     if (click.row < m_nFixedRows) CheckAllFromFixedRow(click.row, click.col);
     if (nFlags & MK_SHIFT) {
         FocusClickedCell(click);
-        // The rows strictly between the anchor and the click change, and the click row.
-        int from = GetSelectionStartCell().row;
-        int to = click.row;
-        if (from < to) {
-            ++from;
-            ++to;
-        }
-        for (int row = std::min(from, to); row < std::max(from, to); ++row) invert(row);
+        const auto [first, end] = ShiftClickRows(GetSelectionStartCell().row, click.row);
+        for (int row = first; row < end; ++row) invert(row);
     } else {
         ResetSelectedRange();
         FocusClickedCell(click);
@@ -229,13 +234,8 @@ void CGridCtrl::PressRadio(const CCellID& click, UINT nFlags)
     }
     if (nFlags & MK_SHIFT) {
         FocusClickedCell(click);
-        int from = GetSelectionStartCell().row;
-        int to = click.row;
-        if (from < to) {
-            ++from;
-            ++to;
-        }
-        for (int row = std::min(from, to); row < std::max(from, to); ++row) choose(row, true);
+        const auto [first, end] = ShiftClickRows(GetSelectionStartCell().row, click.row);
+        for (int row = first; row < end; ++row) choose(row, true);
     } else {
         ResetSelectedRange();
         FocusClickedCell(click);

@@ -31,11 +31,11 @@ constexpr unsigned ID_EDIT_SELECT_ALL = 57642;
 // Resources: the context menu and the find dialog with its controls.
 constexpr unsigned IDR_GRID_CONTEXT_MENU = 16992;
 constexpr unsigned IDD_FIND_STRING = 16993;
-constexpr unsigned IDC_FIND_LABEL = 17140;
-constexpr unsigned IDC_FIND_TEXT = 17091;
-constexpr unsigned IDC_FIND_FROM_FOCUS = 17092;
-constexpr unsigned IDC_FIND_FROM_TOP = 17093;
-constexpr unsigned IDC_FIND_INCLUDE_FIXED = 17125;
+constexpr int IDC_FIND_LABEL = 17140;
+constexpr int IDC_FIND_TEXT = 17091;
+constexpr int IDC_FIND_FROM_FOCUS = 17092;
+constexpr int IDC_FIND_FROM_TOP = 17093;
+constexpr int IDC_FIND_INCLUDE_FIXED = 17125;
 
 // The grid's timer that scrolls while a selection is dragged past the window's edge.
 constexpr unsigned kGridAutoScrollTimer = 513;

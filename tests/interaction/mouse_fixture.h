@@ -78,7 +78,8 @@ protected:
         QWidget* widget = testinput::WidgetOf(grid);
         const QPoint local = QPoint(p.x, p.y) + grid.GetSafeHwnd()->ClientOrigin();
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button, buttons, mods);
+        const QPoint global = widget->mapToGlobal(local);
+        QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, mods);
         QCoreApplication::sendEvent(widget, &e);
     }
     void QtKey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString())
@@ -88,7 +89,17 @@ protected:
         QCoreApplication::sendEvent(widget, &press);
         QKeyEvent release(QEvent::KeyRelease, key, mods, text);
         QCoreApplication::sendEvent(widget, &release);
+        // The toolkit takes its key state from key presses: one without modifiers (and without a
+        // key the grid knows) leaves no modifier held for the next test.
+        if (mods != Qt::NoModifier) {
+            QKeyEvent clean(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &clean);
+        }
     }
+
+    // The auto-scroll reads where the pointer is. On a display that is the real pointer, which a
+    // test can move but not hold a button down with (the display would report moves without it).
+    static bool PointerFollowsEvents() { return ardeno::IsHeadless(); }
 
     bool Notified(int code) const
     {

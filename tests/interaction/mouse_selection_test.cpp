@@ -92,6 +92,7 @@ TEST_F(Selection, ListModeClicksPickWholeRowsAndHeaderClicksSort)
 // queue, scrolls the view and extends the selection to the bottom visible row.
 TEST_F(Selection, DragPastTheBottomScrollsOnEveryTimerTick)
 {
+    if (!PointerFollowsEvents()) GTEST_SKIP() << "needs the pointer where the events say";
     grid.SetRowCount(100);
     grid.SetRowHeightAll(kRowHeight);
     grid.ResetScrollBars();
@@ -125,6 +126,7 @@ TEST_F(Selection, DragPastTheBottomScrollsOnEveryTimerTick)
 
 TEST_F(Selection, RealTimerScrollsUpPastTheHeadersUntilAnotherWindowTakesTheCapture)
 {
+    if (!PointerFollowsEvents()) GTEST_SKIP() << "needs the pointer where the events say";
     grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     const int bottomTop = grid.GetTopleftNonFixedCell().row;
     ASSERT_GT(bottomTop, 1);
