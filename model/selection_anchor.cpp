@@ -17,6 +17,6 @@ CCellID CGridCtrl::GetSelectionStartCell() const
 void CGridCtrl::KeepSelectionForPick(BOOL bKeep)
 {
     auto& sel = *m_pSelection;
-    sel.previousSelected.clear();
+    sel.previousSelected.Clear();
     if (bKeep) sel.previousSelected = sel.selected;
 }
