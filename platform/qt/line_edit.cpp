@@ -199,8 +199,9 @@ bool LineEditDefault(HWND peer, UINT message, WPARAM wParam, LPARAM lParam, LRES
         line->setReadOnly(wParam != 0);
         *result = TRUE;
         return true;
-    case WM_SETFOCUS: NotifyParentCommand(peer, static_cast<WORD>(EN_SETFOCUS)); return false;
-    case WM_KILLFOCUS: NotifyParentCommand(peer, static_cast<WORD>(EN_KILLFOCUS)); return false;
+    // The parent may destroy the edit while it hears of the focus: nothing touches it after that.
+    case WM_SETFOCUS: NotifyParentCommand(peer, static_cast<WORD>(EN_SETFOCUS)); return true;
+    case WM_KILLFOCUS: NotifyParentCommand(peer, static_cast<WORD>(EN_KILLFOCUS)); return true;
     default: return false;
     }
 }
