@@ -1,5 +1,5 @@
 // Feeds arbitrary HTML and a style sheet to the tooltip renderer: measure and draw into a
-// memory context, then move over and click every hot area and advance the animation. The bytes
+// memory context, then move over and click the first hot areas and advance the animation. The bytes
 // before the first NUL are the style sheet (none: the built-in one); the first byte picks the
 // maximum width.
 #include <ardeno/platform/dc.h>
@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drawer.Measure(&dc, html.c_str(), &measured);
     const CRect rect(0, 0, measured.cx, measured.cy);
     drawer.Render(&dc, &rect);
-    const auto areas = drawer.GetHotAreas();
+    // Hovering redraws the whole text; a few links show every path.
+    auto areas = drawer.GetHotAreas();
+    if (areas.size() > 4) areas.resize(4);
     for (const PPHTML_HOTAREA& area : areas) {
         const POINT p{area.rect.left, area.rect.top};
         drawer.OnSetCursor(p);

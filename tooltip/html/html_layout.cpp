@@ -106,6 +106,10 @@ HtmlFont& HtmlLayout::CurrentFont()
            static_cast<char>('0' + m_style.italic) + static_cast<char>('0' + m_style.underline) +
            static_cast<char>('0' + m_style.strikeOut);
     if (m_pFont && key == m_fontKey) return *m_pFont;
+    // Each new font costs a font lookup; a text asking for very many takes the first one made
+    // for the rest, in both passes alike.
+    if (m_data.fonts.size() >= kMaxFonts && !m_data.fonts.count(key)) key = m_data.firstFont;
+    if (m_data.fonts.empty()) m_data.firstFont = key;
     HtmlFont& entry = m_data.fonts[key];
     if (!entry.font) {
         LOGFONT log{};
@@ -134,7 +138,7 @@ int HtmlLayout::TextWidth(std::string_view text)
     // Words repeat, and the draw pass measures what the measure pass did: short texts keep
     // their widths with their font.
     auto& widths = CurrentFont().widths;
-    const bool keep = text.size() <= 32;
+    const bool keep = text.size() <= kShortText;
     if (keep) {
         const auto it = widths.find(text);
         if (it != widths.end()) return it->second;
@@ -476,6 +480,35 @@ void HtmlLayout::AddHotArea(const CRect& rect)
 
 // ---- Text ----------------------------------------------------------------------------------
 
+int HtmlLayout::FitWidth(std::string_view piece, int limit)
+{
+    if (piece.size() <= kShortText) return TextWidth(piece);
+    // A long piece is measured character by character only as far as the limit, so that a long
+    // run costs time in proportion to what is placed.
+    long long width = 0;
+    for (size_t at = 0; at < piece.size() && width <= limit;) {
+        const size_t length = CodePage::CharLength(piece.data() + at, piece.size() - at);
+        width += TextWidth(piece.substr(at, length));
+        at += length;
+    }
+    return static_cast<int>(std::min<long long>(width, kMaxLength));
+}
+
+size_t HtmlLayout::PrefixThatFits(std::string_view s, int limit, int* width)
+{
+    size_t cut = CodePage::CharLength(s.data(), s.size());
+    long long sum = TextWidth(s.substr(0, cut));
+    while (cut < s.size()) {
+        const size_t length = CodePage::CharLength(s.data() + cut, s.size() - cut);
+        const int w = TextWidth(s.substr(cut, length));
+        if (sum + w > limit) break;
+        sum += w;
+        cut += length;
+    }
+    *width = static_cast<int>(std::min<long long>(sum, kMaxLength));
+    return cut;
+}
+
 void HtmlLayout::PlaceText(Inline& in, std::string_view raw)
 {
     if (raw.empty() || m_stopped) return;
@@ -487,16 +520,14 @@ void HtmlLayout::PlaceText(Inline& in, std::string_view raw)
     }
     while (!s.empty() && !m_stopped) {
         const int space = in.wrap - in.line.x;
-        // Whole words while they fit; a word far longer than the space is measured only as far
-        // as it could possibly fit, so that a long run costs time in proportion to its length.
+        // Whole words while they fit.
         size_t pos = 0;
         int fitted = 0;
         bool all = true;
         while (pos < s.size()) {
             const size_t next = NextBreak(s, pos);
-            const size_t probe = std::min(next - pos, static_cast<size_t>(std::max(space, 0)) * 4 + 16);
-            const int w = TextWidth(s.substr(pos, probe));
-            if (fitted + w > space || (probe < next - pos && fitted + TextWidth(s.substr(pos, next - pos)) > space)) {
+            const int w = FitWidth(s.substr(pos, next - pos), space - fitted);
+            if (fitted + w > space) {
                 all = false;
                 break;
             }
@@ -515,15 +546,8 @@ void HtmlLayout::PlaceText(Inline& in, std::string_view raw)
         }
         if (!in.line.content) {
             // A word wider than the line breaks between characters, at least one per line.
-            size_t cut = CodePage::CharLength(s.data(), s.size());
-            int width = TextWidth(s.substr(0, cut));
-            while (cut < s.size()) {
-                const size_t next = cut + CodePage::CharLength(s.data() + cut, s.size() - cut);
-                const int w = TextWidth(s.substr(0, next));
-                if (w > space) break;
-                cut = next;
-                width = w;
-            }
+            int width = 0;
+            const size_t cut = PrefixThatFits(s, space, &width);
             AddText(in, s.substr(0, cut), width);
             EndLine(in, true);
             s.remove_prefix(cut);

@@ -26,6 +26,8 @@ constexpr int kMaxRepeat = 1000;        // br=N and t=N
 constexpr size_t kMaxLines = 100000;    // lines of one text; the rest is not laid out
 constexpr int kMaxTableColumns = 256;   // columns of one table (colspan is cut to fit)
 constexpr int kMaxTableCells = 65536;   // grid positions of one table (rows beyond are dropped)
+constexpr size_t kMaxFonts = 256;      // distinct fonts of one text
+constexpr size_t kShortText = 32;      // texts up to this many bytes keep their widths
 constexpr int kTabStop = 32;
 
 struct HtmlAnimation {
@@ -105,6 +107,7 @@ struct HtmlDrawerData {
     std::vector<HtmlAnimation> animations;
     std::map<std::string, QImage> pictures; // loaded pictures of the current text
     std::map<std::string, HtmlFont> fonts;  // fonts of the current text, shared by both passes
+    std::string firstFont;
 
     QImage strip;
     int stripCx = 0;
@@ -200,6 +203,10 @@ private:
 
     // Lines and pieces.
     void PlaceText(Inline& in, std::string_view text);
+    // The piece's width when it fits in `limit`; some width above `limit` when it does not.
+    int FitWidth(std::string_view piece, int limit);
+    // The bytes of the longest prefix (at least one character) not wider than `limit`.
+    size_t PrefixThatFits(std::string_view s, int limit, int* width);
     void AddText(Inline& in, std::string_view text, int width);
     void DrawText(Inline& in, std::string_view text, int x, int top, int width);
     // A piece that is not text: width, height, ascent above the baseline; returns its left
