@@ -123,6 +123,16 @@ TEST(HtmlWrap, WordWiderThanTheLineBreaksBetweenCharactersOnlyAtTheStartOfALine)
     EXPECT_EQ(after.drawer.GetLines()[0].nBlanks, 0);
 }
 
+// Found by fuzzing: a very long word or an escaped run made every line measure the rest of it.
+TEST(HtmlWrap, VeryLongWordsBreakIntoManyLinesInProportionToTheirLength)
+{
+    Rendered word(std::string(100000, 'W'), 100);
+    EXPECT_GT(word.Lines(), 5000u);
+    for (const PPHTML_LINE& line : word.drawer.GetLines()) ASSERT_LE(line.nWidth, 100);
+    Rendered escaped(std::string(20000, '<'), 200);
+    EXPECT_GT(escaped.Lines(), 100u);
+}
+
 TEST(HtmlAlign, LinesArePlacedByTheirAlignmentAndJustifiedLinesFillTheWidth)
 {
     const int w = Probe(13, "abc").width;
@@ -198,6 +208,10 @@ TEST(HtmlBounds, HostileTextIsLaidOutWithinBounds)
     std::string unclosed(20000, '<');
     Rendered escapes(unclosed + "<" + "b");
     EXPECT_GT(escapes.size.cx, 1);
+    std::string fonts; // every font a new face and size: at most 256 are made
+    for (int i = 0; i < 1000; ++i)
+        fonts += "<font size=" + std::to_string(i % 400 + 1) + "px face=F" + std::to_string(i) + ">x</font><br>";
+    EXPECT_EQ(Rendered(fonts).Lines(), 1000u);
     Rendered huge("<font size=1000000in>x</font><hr size=99999999 width=99999999>");
     EXPECT_LE(huge.size.cy, 2000);
     EXPECT_EQ(Rendered("<bmp srcdll=/lib/x86_64-linux-gnu/libc.so.6 iddll=1>").Lines(), 0u);

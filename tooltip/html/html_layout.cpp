@@ -480,18 +480,26 @@ void HtmlLayout::AddHotArea(const CRect& rect)
 
 // ---- Text ----------------------------------------------------------------------------------
 
-int HtmlLayout::FitWidth(std::string_view piece, int limit)
+size_t HtmlLayout::FitWord(std::string_view s, size_t pos, int limit, int* width)
 {
-    if (piece.size() <= kShortText) return TextWidth(piece);
-    // A long piece is measured character by character only as far as the limit, so that a long
-    // run costs time in proportion to what is placed.
-    long long width = 0;
-    for (size_t at = 0; at < piece.size() && width <= limit;) {
-        const size_t length = CodePage::CharLength(piece.data() + at, piece.size() - at);
-        width += TextWidth(piece.substr(at, length));
-        at += length;
+    // A short word is measured whole (and kept); a long one character by character only as far
+    // as the limit, so that a long run costs time in proportion to what is placed.
+    const size_t shortEnd = NextBreak(s.substr(0, std::min(s.size(), pos + kShortText + 1)), pos);
+    if (shortEnd - pos <= kShortText && (shortEnd == s.size() || IsBreakChar(s[shortEnd - 1]))) {
+        *width = TextWidth(s.substr(pos, shortEnd - pos));
+        return shortEnd;
     }
-    return static_cast<int>(std::min<long long>(width, kMaxLength));
+    long long sum = 0;
+    size_t at = pos;
+    while (at < s.size() && sum <= limit) {
+        const size_t length = CodePage::CharLength(s.data() + at, s.size() - at);
+        sum += TextWidth(s.substr(at, length));
+        const bool breaks = length == 1 && IsBreakChar(s[at]);
+        at += length;
+        if (breaks) break;
+    }
+    *width = static_cast<int>(std::min<long long>(sum, kMaxLength));
+    return at;
 }
 
 size_t HtmlLayout::PrefixThatFits(std::string_view s, int limit, int* width)
@@ -525,8 +533,8 @@ void HtmlLayout::PlaceText(Inline& in, std::string_view raw)
         int fitted = 0;
         bool all = true;
         while (pos < s.size()) {
-            const size_t next = NextBreak(s, pos);
-            const int w = FitWidth(s.substr(pos, next - pos), space - fitted);
+            int w = 0;
+            const size_t next = FitWord(s, pos, space - fitted, &w);
             if (fitted + w > space) {
                 all = false;
                 break;

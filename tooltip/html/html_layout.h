@@ -203,8 +203,9 @@ private:
 
     // Lines and pieces.
     void PlaceText(Inline& in, std::string_view text);
-    // The piece's width when it fits in `limit`; some width above `limit` when it does not.
-    int FitWidth(std::string_view piece, int limit);
+    // The end of the word at `pos` (just after its break character) and its width when that
+    // is at most `limit`; when it is not, some width above `limit`.
+    size_t FitWord(std::string_view s, size_t pos, int limit, int* width);
     // The bytes of the longest prefix (at least one character) not wider than `limit`.
     size_t PrefixThatFits(std::string_view s, int limit, int* width);
     void AddText(Inline& in, std::string_view text, int width);
