@@ -121,6 +121,10 @@ TEST(HtmlWrap, WordWiderThanTheLineBreaksBetweenCharactersOnlyAtTheStartOfALine)
     ASSERT_GT(after.Lines(), 2u);
     EXPECT_EQ(after.drawer.GetLines()[0].nWidth, Probe(13, "a").width); // the trailing blank is not counted
     EXPECT_EQ(after.drawer.GetLines()[0].nBlanks, 0);
+    // Blanks split over pieces by tags are all trailing blanks.
+    Rendered split("a <b> </b>" + word, 50);
+    EXPECT_EQ(split.drawer.GetLines()[0].nWidth, Probe(13, "a").width);
+    EXPECT_EQ(split.drawer.GetLines()[0].nBlanks, 0);
 }
 
 // Found by fuzzing: a very long word or an escaped run made every line measure the rest of it.

@@ -573,16 +573,18 @@ void HtmlLayout::AddText(Inline& in, std::string_view text, int width)
     const int ascent = font.metrics.tmAscent;
     Line& line = in.line;
     const bool baseline = m_style.valign == kVAlignBaseline;
+    // Trailing blanks of a line that wraps are not counted; a piece of blanks only adds to the
+    // blanks that ended the piece before it.
+    const int blanksBefore = line.trailingBlanks;
+    const int blankWidthBefore = line.trailingWidth;
     const int left = AddBox(in, width, height, ascent, baseline);
     if (m_stopped) return;
     line.blanks += CountBlanks(text);
-    // Trailing blanks of a line that wraps are not counted.
     size_t trailing = text.size();
     while (trailing > 0 && text[trailing - 1] == ' ') --trailing;
-    const int trailingBlanks = static_cast<int>(text.size() - trailing);
-    if (trailingBlanks > 0) {
-        line.trailingBlanks = trailingBlanks + (trailing == 0 ? line.trailingBlanks : 0);
-        line.trailingWidth = TextWidth(text.substr(trailing)) + (trailing == 0 ? line.trailingWidth : 0);
+    if (trailing < text.size()) {
+        line.trailingBlanks = static_cast<int>(text.size() - trailing) + (trailing == 0 ? blanksBefore : 0);
+        line.trailingWidth = TextWidth(text.substr(trailing)) + (trailing == 0 ? blankWidthBefore : 0);
     }
     if (m_draw) DrawText(in, text, left, PieceTop(in, height, ascent), width);
 }
