@@ -171,6 +171,24 @@ void CGridCtrl::RedrawCellsIfVisible(const CellRegion& cells)
     CellRegion::Intersection(cells, onScreen).ForEachCell([this](int row, int col) { RedrawCellIfVisible(row, col); });
 }
 
+// The frame painted around a rectangular selection lies on the cells along its edges (and
+// reaches into their outer neighbours), which keep their state when the selection grows or
+// shrinks: those cells are repainted.
+void CGridCtrl::RedrawSelectionFrame(const CCellRange& bounds)
+{
+    if (!CanRedraw() || !bounds.IsValid() || m_nRows == 0 || m_nCols == 0) return;
+    const CCellID head = GetCellMergeHead(bounds.GetMinRow(), bounds.GetMinCol());
+    const CCellID tail = GetCellMergeTail(bounds.GetMaxRow(), bounds.GetMaxCol());
+    const int top = std::max(head.row - 1, 0), bottom = std::min(tail.row + 1, m_nRows - 1);
+    const int left = std::max(head.col - 1, 0), right = std::min(tail.col + 1, m_nCols - 1);
+    CellRegion ring;
+    ring.Add(CCellRange(top, left, std::max(head.row, 0), right));
+    ring.Add(CCellRange(std::min(tail.row, m_nRows - 1), left, bottom, right));
+    ring.Add(CCellRange(top, left, bottom, std::max(head.col, 0)));
+    ring.Add(CCellRange(top, std::min(tail.col, m_nCols - 1), bottom, right));
+    RedrawCellsIfVisible(ring);
+}
+
 // The new selection is the range plus the previous selection; the state bits are written and
 // the cells repainted only where they change.
 void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, int /*bForceRepaint*/,
@@ -181,6 +199,7 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
     if (bSelectMerge) GrowOverMerges(nMinRow, nMinCol, nMaxRow, nMaxCol);
     const CCellRange range(nMinRow, nMinCol, nMaxRow, nMaxCol);
 
+    const CCellRange oldBounds = sel.selected.Bounds();
     CellRegion target;
     if (IsValid(range)) target.Add(range);
     if (!m_bSingleRowSelection && !sel.previousSelected.Empty())
@@ -207,6 +226,10 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
     sel.selected = target;
     RedrawCellsIfVisible(unselected);
     RedrawCellsIfVisible(selected);
+    if (!unselected.Empty() || !selected.Empty()) {
+        RedrawSelectionFrame(oldBounds);
+        RedrawSelectionFrame(sel.selected.Bounds());
+    }
     NotifyParent(sel.focus.row, sel.focus.col, static_cast<int>(GVN_SELECTIONSET));
 }
 

@@ -831,6 +831,7 @@ protected:
     void ClearSelectionKeepFocus();
     void GrowOverMerges(int& nMinRow, int& nMinCol, int& nMaxRow, int& nMaxCol);
     void RedrawCellsIfVisible(const ardeno::detail::CellRegion& cells);
+    void RedrawSelectionFrame(const CCellRange& bounds);
     void ResyncSelectionFromBits(const CCellRange& range);
     CGridCell* FocusedCellObject() const;
     void KeepFocusBitInStep(CGridCell* pOldFocused);

@@ -19,12 +19,25 @@ TEST_F(PaintTest, ChangedSelectionShowsOnTheWindowAfterEveryStep)
         const CRect r = Rect(row, col);
         return dc.GetPixel(r.left + 3, r.bottom - 3);
     };
+    // Inside the selection no line of an earlier frame is left: the boundaries between its cells
+    // show the grid line.
+    const auto boundary = [&](int row, int col) {
+        CClientDC dc(grid.get());
+        const CRect r = Rect(row, col);
+        return dc.GetPixel(r.right, (r.top + r.bottom) / 2);
+    };
     const auto expectPicture = [&](const char* step) {
         ardeno::PumpMessages(50);
+        const CCellRange selection = grid->GetSelectedCellRange();
         for (int row = visible.GetMinRow(); row < visible.GetMaxRow(); ++row)
-            for (int col = 1; col < 5; ++col)
+            for (int col = 1; col < 5; ++col) {
                 EXPECT_EQ(shown(row, col), grid->IsCellSelected(row, col) ? kSelectedColour : kCellColour)
                     << step << " at " << row << "," << col;
+                if (row > selection.GetMinRow() && row < selection.GetMaxRow() && col >= selection.GetMinCol() &&
+                    col < selection.GetMaxCol()) {
+                    EXPECT_NE(boundary(row, col), kBlack) << step << " frame left at " << row << "," << col;
+                }
+            }
     };
     const int top = visible.GetMinRow();
     // A drag from above the view down into it, growing and shrinking by one row at a time.
