@@ -73,7 +73,8 @@ public:
     // The declarations of a selector (looked up in lower case); empty when there is none.
     CString GetTextStyle(LPCTSTR selector) const;
 
-    // Hyperlinks. The index of the hot area under the point, or -1.
+    // Hyperlinks. Hot areas are in the coordinates the text was last drawn in (Render's
+    // context). The index of the hot area under the point, or -1.
     int HitTestHotArea(POINT point) const;
     // The cursor moved to the point: follows the hot link (sending the hot-area callback when it
     // changes) and shows the hand over a link; TRUE when the point is over a link with a target.
