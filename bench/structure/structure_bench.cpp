@@ -19,6 +19,8 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -256,6 +258,27 @@ void BM_Grid_SelectionGrowsByOneRow_100kx20(benchmark::State& state)
 }
 BENCHMARK(BM_Grid_SelectionGrowsByOneRow_100kx20)->Unit(benchmark::kMicrosecond);
 
+// The same drag in a grid with a window (offscreen), scrolled to the rows being selected, so
+// the changed cells are repainted too.
+void BM_Grid_SelectionGrowsByOneRow_Window_100kx20(benchmark::State& state)
+{
+    CWnd host;
+    host.CreateEx(0, nullptr, "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 840, 640), nullptr, 0);
+    CGridCtrl grid(kGrowRows + 1, kBigCols + 1, 1, 1);
+    grid.Create(CRect(0, 0, 800, 600), &host, 1, WS_CHILD | WS_VISIBLE);
+    grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    grid.SetSelectedRange(1, 1, kGrowRows - 1, kBigCols);
+    int last = kGrowRows - 1;
+    for (auto _ : state) {
+        last = last == kGrowRows - 1 ? kGrowRows : kGrowRows - 1;
+        grid.SetSelectedRange(1, 1, last, kBigCols);
+    }
+    benchmark::DoNotOptimize(grid.GetSelectedCount());
+    grid.DestroyWindow();
+    host.DestroyWindow();
+}
+BENCHMARK(BM_Grid_SelectionGrowsByOneRow_Window_100kx20)->Unit(benchmark::kMicrosecond);
+
 // The peers' model: no stored items, the indexes are all a selection model needs.
 class EmptyTable : public QAbstractTableModel {
 public:
@@ -314,4 +337,11 @@ BENCHMARK(BM_QItemSelectionModel_GrowsByOneRow_100kx20)->Unit(benchmark::kMicros
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
