@@ -244,9 +244,8 @@ BENCHMARK(BM_Grid_ResetSelectedRange_1Mx20)->Unit(benchmark::kMillisecond)->Iter
 
 // A drag over rows 1 to kGrowRows that moves one row down and back up, so every step changes
 // the selected state of one row of cells.
-void BM_Grid_SelectionGrowsByOneRow_100kx20(benchmark::State& state)
+void DragOneRowDownAndUp(CGridCtrl& grid, benchmark::State& state)
 {
-    CGridCtrl& grid = DataGrid(kGrowRows, kBigCols);
     grid.SetSelectedRange(1, 1, kGrowRows - 1, kBigCols);
     int last = kGrowRows - 1;
     for (auto _ : state) {
@@ -255,6 +254,11 @@ void BM_Grid_SelectionGrowsByOneRow_100kx20(benchmark::State& state)
     }
     benchmark::DoNotOptimize(grid.GetSelectedCount());
     grid.ResetSelectedRange();
+}
+
+void BM_Grid_SelectionGrowsByOneRow_100kx20(benchmark::State& state)
+{
+    DragOneRowDownAndUp(DataGrid(kGrowRows, kBigCols), state);
 }
 BENCHMARK(BM_Grid_SelectionGrowsByOneRow_100kx20)->Unit(benchmark::kMicrosecond);
 
@@ -267,13 +271,7 @@ void BM_Grid_SelectionGrowsByOneRow_Window_100kx20(benchmark::State& state)
     CGridCtrl grid(kGrowRows + 1, kBigCols + 1, 1, 1);
     grid.Create(CRect(0, 0, 800, 600), &host, 1, WS_CHILD | WS_VISIBLE);
     grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
-    grid.SetSelectedRange(1, 1, kGrowRows - 1, kBigCols);
-    int last = kGrowRows - 1;
-    for (auto _ : state) {
-        last = last == kGrowRows - 1 ? kGrowRows : kGrowRows - 1;
-        grid.SetSelectedRange(1, 1, last, kBigCols);
-    }
-    benchmark::DoNotOptimize(grid.GetSelectedCount());
+    DragOneRowDownAndUp(grid, state);
     grid.DestroyWindow();
     host.DestroyWindow();
 }
