@@ -11,19 +11,19 @@ namespace {
 
 // Indexed by CalcMessage.
 const char* const kIds[kCalcMessageCount] = {
-    "계산식이 없습니다 ",
-    "String is too long...계산식이 너무 길어요...T T (%d이내..)",
-    "String have long brace... 괄호가 잘못되어 있습니다.",
-    "괄호가 잘못되었습니다.",
-    "괄호의 짝이 맞지 않습니다.",
-    "계산식 오류......",
-    "뭔가 잘못됐네요..........",
-    "숫자가 너무 길어요..",
-    "점이 1개 이상이군요..",
-    "숫자도 아닌것이, 점도 아닌것이  .... 이거 뭐다냐??",
-    "잘못된 16진 문자열입니다.",
-    "잘못된 16진 문자열입니다.숫자도 아니고 ABCDEF도 아니네요.",
-    "잘못된 16진수 문자열입니다.소수점이 1개 이상 있습니다.",
+    TrNoop("계산식이 없습니다 "),
+    TrNoop("String is too long...계산식이 너무 길어요...T T (%d이내..)"),
+    TrNoop("String have long brace... 괄호가 잘못되어 있습니다."),
+    TrNoop("괄호가 잘못되었습니다."),
+    TrNoop("괄호의 짝이 맞지 않습니다."),
+    TrNoop("계산식 오류......"),
+    TrNoop("뭔가 잘못됐네요.........."),
+    TrNoop("숫자가 너무 길어요.."),
+    TrNoop("점이 1개 이상이군요.."),
+    TrNoop("숫자도 아닌것이, 점도 아닌것이  .... 이거 뭐다냐??"),
+    TrNoop("잘못된 16진 문자열입니다."),
+    TrNoop("잘못된 16진 문자열입니다.숫자도 아니고 ABCDEF도 아니네요."),
+    TrNoop("잘못된 16진수 문자열입니다.소수점이 1개 이상 있습니다."),
 };
 
 // The limit the too-long message names.

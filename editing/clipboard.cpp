@@ -150,7 +150,7 @@ BOOL CGridCtrl::PasteTextToGrid(CCellID cell, COleDataObject* pDataObject)
     const int colsNeeded = GetPasteColSize(text);
     if (rowsNeeded > m_nRows - cell.row || colsNeeded > m_nCols - cell.col) {
         const bool grow = !m_bShowMsgPasteTextToGrid ||
-                          AskYesNo("현재 복사될 행이나 열을 초과합니다", "현재 행이나 열을 증가시켜서 복사합니까?");
+                          AskYesNo(ardeno::TrNoop("현재 복사될 행이나 열을 초과합니다"), ardeno::TrNoop("현재 행이나 열을 증가시켜서 복사합니까?"));
         if (grow && !GrowForPaste(cell, rowsNeeded, colsNeeded)) {
             // Nothing is pasted rather than a part of it.
             AfxMessageBox(ardeno::Tr("붙여 넣을 자료가 너무 커서 행이나 열을 늘릴 수 없습니다"));
@@ -192,7 +192,7 @@ void CGridCtrl::OnEditPaste()
 {
     bool readOnlyAccepted = false;
     if (!IsEditable()) {
-        if (!AskYesNo("읽기전용 그리드 입니다.", "그래도 수정하시겠습니까?")) return;
+        if (!AskYesNo(ardeno::TrNoop("읽기전용 그리드 입니다."), ardeno::TrNoop("그래도 수정하시겠습니까?"))) return;
         readOnlyAccepted = true;
     }
     const CCellRange range = GetSelectedCellRange();

@@ -4,11 +4,14 @@
 // GNU gettext catalogue of the text domain and the text shown when no translation exists.
 // Catalogue texts are UTF-8 and come back converted to the active code page.
 //
-// The library never binds the domain to a directory and never sets the catalogue's output
-// code set. The host does both, and should ask for UTF-8:
+// The library ships an English catalogue (share/locale/en/LC_MESSAGES/ardeno.mo beside its
+// installed lib folder) and binds the domain to it on the first lookup, unless the host has
+// bound the domain already; gettext then picks the language from LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG (none in the plain "C" locale). A host that ships its own catalogue
+// binds it, before or after the first message, and should ask for UTF-8:
 //     bindtextdomain("ardeno", dir); bind_textdomain_codeset("ardeno", "UTF-8");
-// In code page 949 the catalogue is keyed by the code page 949 bytes of the ids, in UTF-8 mode
-// by their UTF-8 bytes.
+// An id is looked up by its bytes in the active code page and, in code page 949, then by its
+// UTF-8 form, so one UTF-8 catalogue serves both code pages.
 //
 // A translated text is data: show it with "%s", never use it as a format.
 #pragma once
@@ -30,5 +33,9 @@ inline constexpr char kTextDomain[] = "ardeno";
 // the active code page and looked up in the "ardeno" domain.
 //     AfxMessageBox(ardeno::Tr("괄호가 잘못되었습니다."));
 CString Tr(const char* utf8Id);
+
+// Marks a message id that is looked up later, through a variable (a table of ids, an argument
+// passed on to Tr): the message extraction finds every id by this mark or by a call of Tr.
+constexpr const char* TrNoop(const char* utf8Id) { return utf8Id; }
 
 } // namespace ardeno
