@@ -7,6 +7,7 @@
 #include "view/view_state.h"
 
 #include <algorithm>
+#include <climits>
 
 using ardeno::detail::ClampToInt;
 using ardeno::detail::SizeIndex;
@@ -249,16 +250,40 @@ BOOL CGridCtrl::GetSelectCellRect(LPRECT pRect) const
     if (startRow > tail.row || startCol < head.col || startCol > tail.col) return FALSE;
     if (!GetCellRect(startRow, startCol, pRect, TRUE)) return FALSE;
     POINT origin;
-    for (int row = head.row; row <= tail.row; ++row) {
-        if (!GetCell(row, 0) || !GetCellOrigin(row, 0, &origin)) continue;
+    const auto widenByRow = [&](int row) {
+        if (!GetCell(row, 0) || !GetCellOrigin(row, 0, &origin)) return;
         pRect->top = std::min<LONG>(pRect->top, origin.y);
         pRect->bottom = std::max<LONG>(pRect->bottom, origin.y + GetRowHeight(row) - 1);
-    }
-    for (int col = head.col; col <= tail.col; ++col) {
-        if (!GetCell(0, col) || !GetCellOrigin(0, col, &origin)) continue;
+    };
+    const auto widenByCol = [&](int col) {
+        if (!GetCell(0, col) || !GetCellOrigin(0, col, &origin)) return;
         pRect->left = std::min<LONG>(pRect->left, origin.x);
         pRect->right = std::max<LONG>(pRect->right, origin.x + GetColumnWidth(col) - 1);
-    }
+    };
+    // Only the fixed lines and those from the top-left cell on have an origin, and along each
+    // of those two runs the tops and bottoms never decrease: the first and the last line of
+    // each run decide. While coordinates could pass the int range (where they are clamped)
+    // every line is looked at.
+    const CCellID topLeft = GetTopleftNonFixedCell();
+    const auto widen = [](int first, int last, int fixedCount, int firstScrolled, bool exact, const auto& widenBy) {
+        if (!exact) {
+            for (int line = first; line <= last; ++line) widenBy(line);
+            return;
+        }
+        const int fixedLast = std::min(last, fixedCount - 1);
+        if (first <= fixedLast) {
+            widenBy(first);
+            widenBy(fixedLast);
+        }
+        const int scrolledFirst = std::max({first, fixedCount, firstScrolled});
+        if (scrolledFirst <= last) {
+            widenBy(scrolledFirst);
+            widenBy(last);
+        }
+    };
+    const long long reach = static_cast<long long>(INT_MAX) / 2;
+    widen(head.row, tail.row, m_nFixedRows, topLeft.row, GetVirtualHeight() <= reach, widenByRow);
+    widen(head.col, tail.col, m_nFixedCols, topLeft.col, GetVirtualWidth() <= reach, widenByCol);
     return TRUE;
 }
 
