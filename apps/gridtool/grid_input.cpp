@@ -21,21 +21,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-// The messages the library would show while loading, kept as the reason instead.
-class CollectMessages {
-public:
-    explicit CollectMessages(std::string& sink)
-    {
-        ardeno::SetModalHook([&sink](ardeno::ModalRequest& request) {
-            if (sink.empty()) sink = ardeno::CodePage::ToUtf8(request.text.View());
-            return request.kind == ardeno::ModalKind::MessageBox ? IDOK : IDCANCEL;
-        });
-    }
-    ~CollectMessages() { ardeno::SetModalHook({}); }
-    CollectMessages(const CollectMessages&) = delete;
-    CollectMessages& operator=(const CollectMessages&) = delete;
-};
-
 bool Readable(const std::string& path, std::string& reason)
 {
     std::error_code error;
@@ -76,6 +61,16 @@ bool ReadBounded(const std::string& path, std::string& text, std::string& reason
 
 } // namespace
 
+CollectMessages::CollectMessages(std::string& sink)
+{
+    ardeno::SetModalHook([&sink](ardeno::ModalRequest& request) {
+        if (sink.empty()) sink = ardeno::CodePage::ToUtf8(request.text.View());
+        return request.kind == ardeno::ModalKind::MessageBox ? IDOK : IDCANCEL;
+    });
+}
+
+CollectMessages::~CollectMessages() { ardeno::SetModalHook({}); }
+
 GridFormat FormatFromName(const std::string& name)
 {
     const std::string n = Lower(name);
@@ -85,12 +80,18 @@ GridFormat FormatFromName(const std::string& name)
     return GridFormat::Unknown;
 }
 
-GridFormat FormatFromPath(const std::string& path)
+std::string ExtensionOf(const std::string& path)
 {
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return GridFormat::Unknown;
-    return FormatFromName(path.substr(dot + 1));
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+    return Lower(path.substr(dot + 1));
+}
+
+GridFormat FormatFromPath(const std::string& path)
+{
+    const std::string extension = ExtensionOf(path);
+    return extension.empty() ? GridFormat::Unknown : FormatFromName(extension);
 }
 
 bool LoadGrid(CGridCtrl& grid, const std::string& path, GridFormat format, std::string& reason)

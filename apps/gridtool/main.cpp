@@ -1,42 +1,74 @@
 // gridtool: command-line work on grid files. Each command reports a bad input with one line on
-// standard error and a non-zero exit.
+// standard error and exit code 1, a bad usage with exit code 2 (gridtool --help lists them).
+#include "command_line.h"
+#include "convert.h"
+#include "help.h"
 #include "render.h"
+#include "toolkit_messages.h"
 
 #include <ardeno/platform/exceptions.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <exception>
 #include <new>
+#include <string>
 #include <vector>
+
+namespace {
+
+using Command = int (*)(const std::vector<std::string>&);
+
+Command CommandNamed(const std::string& name)
+{
+    if (name == "render") return gridtool::RunRender;
+    if (name == "convert") return gridtool::RunConvert;
+    return nullptr;
+}
+
+int UnknownCommand(const std::string& name)
+{
+    std::fprintf(stderr, "gridtool: unknown command %s (see gridtool --help)\n", name.c_str());
+    return gridtool::kExitBadUsage;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     // A command-line tool never needs a display: windows are made on the offscreen platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    gridtool::FilterToolkitMessages();
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gridtool render INPUT --out FILE.png [options]\n");
-        return 2;
+        std::fputs("gridtool: no command given (see gridtool --help)\n", stderr);
+        return gridtool::kExitBadUsage;
     }
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
+    if (gridtool::IsHelpRequest(command)) {
+        const char* page = args.empty() ? gridtool::ToolHelp() : gridtool::CommandHelp(args[0]);
+        if (page == nullptr) return UnknownCommand(args[0]);
+        std::fputs(page, stdout);
+        return gridtool::kExitDone;
+    }
+    const Command run = CommandNamed(command);
+    if (run == nullptr) return UnknownCommand(command);
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(gridtool::CommandHelp(command), stdout);
+            return gridtool::kExitDone;
+        }
+    }
     // Whatever a command meets ends it with one line, never with an abort.
     try {
-        if (command == "render") return gridtool::RunRender(args);
+        return run(args);
     } catch (const CException& e) {
-        std::fprintf(stderr, "gridtool %s: %s\n", command.c_str(), static_cast<const char*>(e.GetMessageText()));
-        return 1;
+        return gridtool::ReportBadInput(command, static_cast<const char*>(e.GetMessageText()));
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "gridtool %s: out of memory\n", command.c_str());
-        return 1;
+        return gridtool::ReportBadInput(command, "out of memory");
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "gridtool %s: %s\n", command.c_str(), e.what());
-        return 1;
+        return gridtool::ReportBadInput(command, e.what());
     } catch (...) {
-        std::fprintf(stderr, "gridtool %s: failed\n", command.c_str());
-        return 1;
+        return gridtool::ReportBadInput(command, "failed");
     }
-    std::fprintf(stderr, "gridtool: unknown command %s\n", command.c_str());
-    return 2;
 }

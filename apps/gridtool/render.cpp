@@ -1,8 +1,8 @@
-// gridtool render INPUT --out FILE.png [--from KIND] [--size WxH] [--top ROW,COL]
+// gridtool render INPUT --out FILE.png [--from KIND] [--codepage CP] [--size WxH] [--top ROW,COL]
 //                       [--focus ROW,COL] [--select ROW1,COL1,ROW2,COL2]
 #include "render.h"
 
-#include "grid_input.h"
+#include "command_line.h"
 
 #include <ardeno/gridctrl.h>
 
@@ -32,12 +32,6 @@ bool ParseInts(const std::string& text, size_t count, std::vector<int>& out)
     return out.size() == count;
 }
 
-int Fail(const std::string& message)
-{
-    std::fprintf(stderr, "gridtool render: %s\n", message.c_str());
-    return 1;
-}
-
 // Vertical and horizontal scroll positions that put (row, col) at the top left.
 void ScrollTo(CGridCtrl& grid, int row, int col)
 {
@@ -53,52 +47,45 @@ void ScrollTo(CGridCtrl& grid, int row, int col)
 
 int RunRender(const std::vector<std::string>& args)
 {
-    std::string input;
-    std::string out;
-    GridFormat format = GridFormat::Unknown;
+    const std::string command = "render";
+    FileOptions options;
     std::vector<int> size{800, 600};
     std::vector<int> top;
     std::vector<int> focus;
     std::vector<int> select;
+    std::string error;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--out" && hasValue) out = args[++i];
-        else if (a == "--from" && hasValue) {
-            format = FormatFromName(args[++i]);
-            if (format == GridFormat::Unknown) return Fail("unknown input kind " + args[i]);
+        if (TakeFileOption(args, i, OutputKind::Png, options, error)) {
+            if (!error.empty()) return ReportBadUsage(command, error);
         } else if (a == "--size" && hasValue) {
             if (!ParseInts(args[++i], 2, size) || size[0] < 1 || size[1] < 1 || size[0] > kMaxSide || size[1] > kMaxSide)
-                return Fail("--size wants WIDTHxHEIGHT, each 1 to 8192");
+                return ReportBadUsage(command, "--size wants WIDTHxHEIGHT, each 1 to 8192");
         } else if (a == "--top" && hasValue) {
-            if (!ParseInts(args[++i], 2, top)) return Fail("--top wants ROW,COL");
+            if (!ParseInts(args[++i], 2, top)) return ReportBadUsage(command, "--top wants ROW,COL");
         } else if (a == "--focus" && hasValue) {
-            if (!ParseInts(args[++i], 2, focus)) return Fail("--focus wants ROW,COL");
+            if (!ParseInts(args[++i], 2, focus)) return ReportBadUsage(command, "--focus wants ROW,COL");
         } else if (a == "--select" && hasValue) {
-            if (!ParseInts(args[++i], 4, select)) return Fail("--select wants ROW1,COL1,ROW2,COL2");
-        } else if (!a.empty() && a[0] != '-' && input.empty()) {
-            input = a;
+            if (!ParseInts(args[++i], 4, select)) return ReportBadUsage(command, "--select wants ROW1,COL1,ROW2,COL2");
         } else {
-            return Fail("unexpected argument " + a);
+            return ReportBadUsage(command, "unexpected argument " + a);
         }
     }
-    if (input.empty() || out.empty()) return Fail("usage: gridtool render INPUT --out FILE.png [--from gri|xml|archive] "
-                                                  "[--size WxH] [--top ROW,COL] [--focus ROW,COL] [--select R1,C1,R2,C2]");
-    if (format == GridFormat::Unknown) format = FormatFromPath(input);
-    if (format == GridFormat::Unknown) return Fail(input + ": unknown input kind (use .gri, .xml, .arc or .grid, or --from)");
+    if (!CheckFiles(OutputKind::Png, options, error)) return ReportBadUsage(command, error);
+    if (!ApplyCodePage(options, error)) return ReportBadUsage(command, error);
 
     CWnd host;
     if (!host.CreateEx(0, nullptr, "gridtool", WS_POPUP, CRect(0, 0, size[0], size[1]), nullptr, 0))
-        return Fail("cannot create a window");
+        return ReportBadInput(command, "cannot create a window");
     CGridCtrl grid;
-    if (!grid.Create(CRect(0, 0, size[0], size[1]), &host, 1, WS_CHILD | WS_VISIBLE)) return Fail("cannot create the grid");
+    if (!grid.Create(CRect(0, 0, size[0], size[1]), &host, 1, WS_CHILD | WS_VISIBLE)) return ReportBadInput(command, "cannot create the grid");
     // The default font, as a dialog gives its controls one: the rows the input makes are then
     // as high as the text in them.
     CFont font;
     font.CreateStockObject(DEFAULT_GUI_FONT);
     grid.SetFont(&font);
-    std::string reason;
-    if (!LoadGrid(grid, input, format, reason)) return Fail(input + ": " + reason);
+    if (const int code = LoadInputGrid(command, grid, options)) return code;
     grid.ResetScrollBars();
 
     if (!top.empty()) ScrollTo(grid, top[0], top[1]);
@@ -110,16 +97,16 @@ int RunRender(const std::vector<std::string>& args)
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap bitmap;
-    if (!bitmap.CreateCompatibleBitmap(&dc, size[0], size[1])) return Fail("cannot make the image");
+    if (!bitmap.CreateCompatibleBitmap(&dc, size[0], size[1])) return ReportBadInput(command, "cannot make the image");
     CBitmap* old = dc.SelectObject(&bitmap);
     // Whatever the scroll bars take from the client area shows the background colour.
     dc.FillSolidRect(0, 0, size[0], size[1], grid.GetBkColor());
     grid.OnDraw(&dc);
     dc.SelectObject(old);
-    if (!ardeno::SaveBitmapPng(bitmap, out.c_str())) return Fail("cannot write " + out);
-    std::printf("%s: %d x %d grid rendered into %s (%d x %d)\n", input.c_str(), grid.GetRowCount(), grid.GetColumnCount(),
-                out.c_str(), size[0], size[1]);
-    return 0;
+    if (!ardeno::SaveBitmapPng(bitmap, options.out.c_str())) return ReportBadInput(command, options.out + ": cannot write the file");
+    std::printf("%s: %d x %d grid rendered into %s (%d x %d)\n", options.input.c_str(), grid.GetRowCount(),
+                grid.GetColumnCount(), options.out.c_str(), size[0], size[1]);
+    return kExitDone;
 }
 
 } // namespace gridtool
