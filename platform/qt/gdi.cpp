@@ -12,6 +12,7 @@
 
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <algorithm>
@@ -539,9 +540,17 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
     return TRUE;
 }
 
-BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int, int)
+BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    return CreateRectRgn(left, top, right, bottom);
+    if (ellipseWidth <= 1 || ellipseHeight <= 1) return CreateRectRgn(left, top, right, bottom);
+    // The corners are quarters of the ellipse, as wide as the rectangle allows.
+    const QRectF box = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
+    const qreal rx = std::min<qreal>(ellipseWidth / 2.0, box.width() / 2.0);
+    const qreal ry = std::min<qreal>(ellipseHeight / 2.0, box.height() / 2.0);
+    QPainterPath path;
+    path.addRoundedRect(box, rx, ry);
+    AdoptData(this, new RegionData())->region = QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
+    return TRUE;
 }
 
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode)

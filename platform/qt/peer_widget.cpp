@@ -4,6 +4,7 @@
 #include <ardeno/platform/syscolors.h>
 
 #include "platform/qt/wnd_peer.h"
+#include "platform/qt/wnd_popup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -650,6 +651,7 @@ HWND CreatePeer(CWnd* wnd, QWidget* parentWidget, DWORD style, DWORD exStyle, bo
                 if (exStyle & WS_EX_TOOLWINDOW) flags |= Qt::WindowDoesNotAcceptFocus;
             }
             if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
+            WatchApplicationActivation();
             if (parentWidget && (style & WS_POPUP)) {
                 w->setParent(parentWidget->window(), flags);
             } else {

@@ -3,6 +3,7 @@
 #include <ardeno/platform/wnd.h>
 
 #include "platform/qt/wnd_peer.h"
+#include "platform/qt/wnd_popup.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -120,8 +121,14 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     const QSize size = (flags & SWP_NOSIZE) ? w->size() : QSize(std::max(cx, 0), std::max(cy, 0));
     w->setGeometry(QRect(pos, size));
     peer->Relayout(true);
-    if (!(flags & SWP_NOZORDER) && insertAfter == nullptr && !(w->isWindow() && ardeno::IsHeadless())) w->raise();
-    if (flags & SWP_SHOWWINDOW) w->show();
+    const bool raise = insertAfter == nullptr || insertAfter == &wndTop || insertAfter == &wndTopMost;
+    if (!(flags & SWP_NOZORDER) && !(w->isWindow() && ardeno::IsHeadless())) {
+        if (raise) w->raise();
+        else if (insertAfter == &wndBottom) w->lower();
+        if (raise) RaiseOwnedTopmost(peer);
+    }
+    if ((flags & SWP_SHOWWINDOW) && (flags & SWP_NOACTIVATE)) ShowWithoutActivating(w);
+    else if (flags & SWP_SHOWWINDOW) w->show();
     if (flags & SWP_HIDEWINDOW) w->hide();
     return TRUE;
 }
@@ -134,9 +141,13 @@ BOOL CWnd::ShowWindow(int command)
     if (command == SW_HIDE) {
         peer->widget->hide();
     } else {
-        peer->widget->show();
-        if (command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && peer->widget->isWindow() && !ardeno::IsHeadless())
+        const bool activate = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE;
+        if (activate) peer->widget->show();
+        else ShowWithoutActivating(peer->widget);
+        if (activate && peer->widget->isWindow() && !ardeno::IsHeadless()) {
             peer->widget->raise();
+            RaiseOwnedTopmost(peer);
+        }
     }
     return wasVisible ? TRUE : FALSE;
 }
@@ -200,7 +211,10 @@ CWnd* CWnd::ChildWindowFromPoint(POINT point) const
 
 void CWnd::BringWindowToTop()
 {
-    if (HWND peer = PeerOfWnd(this); peer && !(peer->widget->isWindow() && ardeno::IsHeadless())) peer->widget->raise();
+    if (HWND peer = PeerOfWnd(this); peer && !(peer->widget->isWindow() && ardeno::IsHeadless())) {
+        peer->widget->raise();
+        RaiseOwnedTopmost(peer);
+    }
 }
 
 void CWnd::CenterWindow(CWnd* alternate)

@@ -6,6 +6,7 @@
 #include <ardeno/platform/wnd.h>
 
 #include "platform/qt/gdi_data.h"
+#include "platform/qt/wnd_popup.h"
 #include "platform/qt/wnd_peer.h"
 
 #include <QCursor>
@@ -98,6 +99,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
         return OnSetCursor(WndFrom(wParam), LOWORD(static_cast<DWORD_PTR>(lParam)), HIWORD(static_cast<DWORD_PTR>(lParam)));
     case WM_GETDLGCODE: return OnGetDlgCode();
+    case WM_NCHITTEST: return OnNcHitTest(PointFrom(lParam));
     case WM_CONTEXTMENU: OnContextMenu(WndFrom(wParam), PointFrom(lParam)); return 0;
     case WM_SETTINGCHANGE: OnSettingChange(static_cast<UINT>(wParam), reinterpret_cast<LPCTSTR>(lParam)); return 0;
     case WM_SYSCOLORCHANGE: OnSysColorChange(); return 0;
@@ -160,6 +162,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam) Invalidate();
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(peer->font);
+    case WM_NCHITTEST: return DefaultHitTest(peer, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_SETREDRAW:
         peer->redraw = wParam != 0;
         if (peer->redraw && peer->widget && !peer->invalid.isEmpty()) peer->widget->update();

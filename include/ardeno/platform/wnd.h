@@ -6,6 +6,7 @@
 
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/msg.h>
+#include <ardeno/platform/nonclient.h>
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
 
@@ -182,8 +183,6 @@ constexpr UINT DLGC_WANTMESSAGE = 0x0004;
 constexpr UINT DLGC_HASSETSEL = 0x0008;
 constexpr UINT DLGC_WANTCHARS = 0x0080;
 
-constexpr UINT HTCLIENT = 1;
-
 // Virtual-key codes.
 constexpr UINT VK_LBUTTON = 0x01;
 constexpr UINT VK_RBUTTON = 0x02;
@@ -339,6 +338,10 @@ BOOL GetKeyboardState(BYTE* keyState);
 BOOL ReleaseCapture();
 BOOL ClipCursor(LPCRECT rect);
 BOOL IsWindow(HWND hWnd);
+// The name of the window's class (the registered one, or the built-in control's); 0 without a window.
+int GetClassName(HWND hWnd, LPTSTR className, int maxCount);
+// The first visible top-level window of that class (and title, when given); null when none.
+HWND FindWindow(LPCTSTR className, LPCTSTR windowName);
 UINT GetDoubleClickTime();
 
 // System metrics: screen sizes from the toolkit (the virtual screen spans every monitor), the
@@ -430,7 +433,13 @@ public:
     void ScreenToClient(LPRECT rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    // `insertAfter`: &wndTop (or null) raises, &wndBottom lowers; SWP_NOACTIVATE with
+    // SWP_SHOWWINDOW shows the window without activating it, as SW_SHOWNA does.
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    static const CWnd wndTop;
+    static const CWnd wndBottom;
+    static const CWnd wndTopMost;
+    static const CWnd wndNoTopMost;
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL enable = TRUE);
@@ -538,6 +547,8 @@ public:
     virtual void OnTimer(UINT_PTR id);
     virtual void OnCaptureChanged(CWnd* wnd);
     virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    // The part of the window under a screen point; by default HTCLIENT inside the client area.
+    virtual LRESULT OnNcHitTest(CPoint point);
     virtual UINT OnGetDlgCode();
     virtual void OnContextMenu(CWnd* wnd, CPoint point);
     virtual void OnSettingChange(UINT flags, LPCTSTR section);
