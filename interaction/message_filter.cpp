@@ -5,6 +5,7 @@ BOOL CGridCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if (!pMsg) return FALSE;
     // The help tooltip, once the grid has one, sees the message here first.
+    RelayToHelpToolTip(pMsg);
     if (m_bReturnPass && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
         pMsg->wParam = m_bReturnPassRight ? VK_TAB : VK_DOWN;
     return CWnd::PreTranslateMessage(pMsg);

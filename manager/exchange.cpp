@@ -130,6 +130,7 @@ int CGridCtrlMng::UpdateData(int save)
 void CGridCtrlMng::ShowHint(long row, long col, const CString& text)
 {
     m_strLastHint = text;
+    ShowHelpToolTip(row, col, text);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "model/selection_state.h"
 #include "model/structure_state.h"
 #include "view/paint_state.h"
+#include "view/tips_state.h"
 #include "view/view_state.h"
 
 IMPLEMENT_DYNCREATE(CGridCtrl, CWnd)

@@ -44,7 +44,9 @@ struct CalcState;
 struct ViewState;
 struct PaintState;
 struct MouseState;
+struct TipsState;
 } // namespace ardeno::detail
+class CPPToolTip;
 class CCalculater;
 class CDC;
 
@@ -486,6 +488,15 @@ public:
     void OnSetFocus(CWnd* pOldWnd) override;
     void OnKillFocus(CWnd* pNewWnd) override;
 
+    // ---- Title tips and help tips -----------------------------------------------------------------
+    // A help tip at the centre of the cell (its merged block); it stays until a click, a key,
+    // HideHelpToolTip or the application's deactivation.
+    void ShowHelpToolTip(long nRow, long nCol, CString text);
+    void HideHelpToolTip();
+    // The grid's help tooltip (null until the window exists); hosts may restyle it.
+    CPPToolTip* GetHelpToolTip() const;
+    void OnDestroy() override;
+
     // ---- Message filtering ------------------------------------------------------------------------
     // With return pass on, a key-down of Enter becomes Tab (return-pass-right on) or the down
     // arrow before it is dispatched.
@@ -735,6 +746,8 @@ protected:
     // The memo of the cell under the pointer for the help tooltip (empty: none); a non-empty memo
     // shows after the help tooltip's delay.
     void OfferMemoTip(const CString& memo);
+    // Lets the help tooltip see an input message before the grid handles it.
+    void RelayToHelpToolTip(MSG* pMsg);
 
     // Cell table helpers.
     void DeleteCellAt(int nRow, int nCol);
@@ -866,6 +879,7 @@ protected:
     std::unique_ptr<ardeno::detail::ViewState> m_pView;
     std::unique_ptr<ardeno::detail::PaintState> m_pPaint;
     std::unique_ptr<ardeno::detail::MouseState> m_pMouse;
+    std::unique_ptr<ardeno::detail::TipsState> m_pTips;
 
     // The code page stays as it is while the grid holds texts in it.
     ardeno::detail::CodePageHold m_codePageHold;

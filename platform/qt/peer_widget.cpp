@@ -759,7 +759,9 @@ using namespace ardeno::detail;
 
 int HWND__::Inset() const
 {
-    if (!(style & WS_CHILD)) return 0;
+    // Framed top-level windows get their frame from the toolkit; a pop-up draws its own border.
+    const bool framelessPopup = (style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION;
+    if (!(style & WS_CHILD) && !framelessPopup) return 0;
     int inset = 0;
     if (style & WS_BORDER) inset += 1;
     if (exStyle & WS_EX_CLIENTEDGE) inset += 1;

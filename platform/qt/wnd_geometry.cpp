@@ -179,16 +179,18 @@ BOOL CWnd::IsWindowEnabled() const
 CWnd* CWnd::WindowFromPoint(POINT point)
 {
     if (!QGuiApplication::instance()) return nullptr;
-    QWidget* widget = QApplication::widgetAt(point.x, point.y);
+    // Without a display the toolkit knows neither the stacking nor the shapes of windows: look
+    // through ours, top-most ones first, each within its shape.
+    QWidget* widget = ardeno::IsHeadless() ? nullptr : QApplication::widgetAt(point.x, point.y);
     if (!widget) {
-        // Offscreen windows are not found by the toolkit: look through ours.
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible() || !PeerOf(top)) continue;
-            const QPoint local = top->mapFromGlobal(QPoint(point.x, point.y));
-            if (top->rect().contains(local)) {
+        for (const bool topmost : {true, false}) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                HWND peer = LivePeer(PeerOf(top));
+                if (widget || !top->isVisible() || !peer || ((peer->exStyle & WS_EX_TOPMOST) != 0) != topmost) continue;
+                const QPoint local = top->mapFromGlobal(QPoint(point.x, point.y));
+                if (!top->rect().contains(local) || (!top->mask().isEmpty() && !top->mask().contains(local))) continue;
                 widget = top->childAt(local);
                 if (!widget) widget = top;
-                break;
             }
         }
     }
