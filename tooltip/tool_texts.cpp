@@ -25,7 +25,9 @@ CString TextWithIcon(LPCTSTR text, HICON icon)
 CString TextWithIconResource(LPCTSTR text, UINT iconId, const CSize& size)
 {
     CString tag;
-    tag.Format("<icon idres=%u width=%ld height=%ld>", iconId, static_cast<long>(size.cx), static_cast<long>(size.cy));
+    // A zero size asks for the icon's own size (resource icons load at their default size).
+    if (size.cx == 0 && size.cy == 0) tag.Format("<icon idres=%u>", iconId);
+    else tag.Format("<icon idres=%u width=%ld height=%ld>", iconId, static_cast<long>(size.cx), static_cast<long>(size.cy));
     return PictureTable(tag, text);
 }
 

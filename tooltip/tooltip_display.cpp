@@ -2,15 +2,16 @@
 // notification, the text measured, the direction and shape chosen, the background filled once;
 // every paint then composes shadow, body, text and border over the picture of what lies behind.
 #include <ardeno/pptooltip.h>
+#include <ardeno/tooltip/pphtmldrawer.h>
 
 #include <ardeno/platform/dc.h>
 #include <ardeno/platform/screen.h>
+#include <ardeno/platform/syscolors.h>
 
-#include "tooltip/tooltip_compose.h"
-#include "tooltip/tooltip_effects.h"
+#include <ardeno/tooltip/ppdrawmanager.h>
+
 #include "tooltip/tooltip_layout.h"
 #include "tooltip/tooltip_paint_cache.h"
-#include "tooltip/tooltip_text.h"
 
 #include <algorithm>
 
@@ -20,6 +21,17 @@ namespace {
 
 // No tip grows past this on either side, whatever its text asks for.
 constexpr int kMaxTipSide = 4096;
+// How far the textures' palette moves towards the begin colour.
+constexpr BYTE kBackgroundColouring = 5;
+
+// The grey a tip's shape leaves behind it: darker with more darkening, lighter while the tip is
+// more transparent.
+COLORREF ShadowGrey(int darkenPercent, int transparency)
+{
+    const int light = 255 * (100 - darkenPercent) / 100;
+    const int grey = light + (255 - light) * transparency / 100;
+    return RGB(static_cast<BYTE>(grey), static_cast<BYTE>(grey), static_cast<BYTE>(grey));
+}
 
 } // namespace
 
@@ -109,7 +121,8 @@ void CPPToolTip::PrepareDisplayTooltip(LPPOINT pt)
 
     // 3. The text and the content around it.
     CClientDC dc(this);
-    const CSize text = m_pDrawer->Measure(&dc, ti.text);
+    CSize text(0, 0);
+    m_pDrawer->Measure(&dc, ti.text, &text);
     const int marginX = std::clamp(m_nSizes[PPTTSIZE_MARGIN_CX], 0, kMaxTipSide / 4);
     const int marginY = std::clamp(m_nSizes[PPTTSIZE_MARGIN_CY], 0, kMaxTipSide / 4);
     m_rcTipArea = CRect(marginX, marginY, marginX + std::min<int>(text.cx, kMaxTipSide), marginY + std::min<int>(text.cy, kMaxTipSide));
@@ -124,7 +137,8 @@ void CPPToolTip::PrepareDisplayTooltip(LPPOINT pt)
     memDC.CreateCompatibleDC(&dc);
     m_pPaint->background.CreateCompatibleBitmap(&dc, m_rcTooltip.Width(), m_rcTooltip.Height());
     CBitmap* old = memDC.SelectObject(&m_pPaint->background);
-    FillTipBackground(&memDC, m_rcTooltip, ti.effect, ti.colorBegin, ti.colorMiddle, ti.colorEnd, ti.granularity);
+    m_pDrawer->GetDrawManager()->FillEffect(&memDC, ti.effect, &m_rcTooltip, ti.colorBegin, ti.colorMiddle, ti.colorEnd,
+                                            ti.granularity, kBackgroundColouring);
     memDC.SelectObject(old);
 
     // 7. Where the fade starts.
@@ -188,35 +202,43 @@ void CPPToolTip::OnRedrawTooltip(CDC* pDC, BYTE transparency)
     memDC.SelectObject(old);
 
     // 2, 3. What lies behind, darkened by the shadow.
-    Pixels result;
-    if (m_pPaint->hasBehind) result = ReadPixels(m_pPaint->behind);
-    if (result.width != client.Width() || result.height != client.Height()) {
-        result.width = client.Width();
-        result.height = client.Height();
-        result.colour.assign(static_cast<size_t>(result.width) * static_cast<size_t>(result.height), 0x808080);
+    CPPDrawManager* draw = m_pDrawer->GetDrawManager();
+    CDC resultDC;
+    resultDC.CreateCompatibleDC(pDC);
+    CBitmap result;
+    result.CreateCompatibleBitmap(pDC, client.Width(), client.Height());
+    CBitmap* oldResult = resultDC.SelectObject(&result);
+    if (m_pPaint->hasBehind) {
+        CDC behindDC;
+        behindDC.CreateCompatibleDC(pDC);
+        CBitmap* oldBehind = behindDC.SelectObject(&m_pPaint->behind);
+        resultDC.BitBlt(0, 0, client.Width(), client.Height(), &behindDC, 0, 0, SRCCOPY);
+        behindDC.SelectObject(oldBehind);
+    } else {
+        resultDC.FillSolidRect(&client, GetSysColor(COLOR_3DSHADOW));
     }
-    std::vector<bool> inside(static_cast<size_t>(bodyW) * static_cast<size_t>(bodyH));
-    for (int y = 0; y < bodyH; ++y)
-        for (int x = 0; x < bodyW; ++x)
-            inside[static_cast<size_t>(y) * static_cast<size_t>(bodyW) + static_cast<size_t>(x)] = m_rgnTooltip.PtInRegion(x, y);
     if (m_nShadowOffsetX > 0 || m_nShadowOffsetY > 0) {
-        ShadowMask mask;
-        mask.width = bodyW;
-        mask.height = bodyH;
-        mask.light.assign(inside.size(), 255);
-        const std::uint8_t grey = ShadowGrey(m_nShadowDarkness, transparency);
-        for (size_t i = 0; i < inside.size(); ++i)
-            if (inside[i]) mask.light[i] = grey;
-        DrawShadow(result, std::max(m_nShadowOffsetX, 0), std::max(m_nShadowOffsetY, 0), mask, m_bShadowGradient != FALSE,
-                   m_nShadowDepthX, m_nShadowDepthY);
+        CDC maskDC;
+        maskDC.CreateCompatibleDC(pDC);
+        CBitmap mask;
+        mask.CreateCompatibleBitmap(pDC, bodyW, bodyH);
+        CBitmap* oldMask = maskDC.SelectObject(&mask);
+        maskDC.FillSolidRect(0, 0, bodyW, bodyH, RGB(255, 255, 255));
+        CBrush grey(ShadowGrey(m_nShadowDarkness, transparency));
+        maskDC.FillRgn(&m_rgnTooltip, &grey);
+        maskDC.SelectObject(oldMask);
+        draw->DrawShadow(&resultDC, std::max(m_nShadowOffsetX, 0), std::max(m_nShadowOffsetY, 0), bodyW, bodyH, &mask,
+                         m_bShadowGradient, static_cast<DWORD>(std::max(m_nShadowDepthX, 0)),
+                         static_cast<DWORD>(std::max(m_nShadowDepthY, 0)));
     }
     // 4. The body blended on, inside its shape.
-    BlendInside(result, ReadPixels(content), inside, 100 - transparency);
-    CBitmap composed;
-    if (!WritePixels(result, composed)) return;
-    CDC outDC;
-    outDC.CreateCompatibleDC(pDC);
-    CBitmap* oldOut = outDC.SelectObject(&composed);
-    pDC->BitBlt(0, 0, result.width, result.height, &outDC, 0, 0, SRCCOPY);
-    outDC.SelectObject(oldOut);
+    CDC contentDC;
+    contentDC.CreateCompatibleDC(pDC);
+    CBitmap* oldContent = contentDC.SelectObject(&content);
+    resultDC.SelectClipRgn(&m_rgnTooltip);
+    draw->Blend(&resultDC, 0, 0, bodyW, bodyH, &contentDC, 0, 0, 100 - transparency);
+    resultDC.SelectClipRgn(nullptr);
+    contentDC.SelectObject(oldContent);
+    pDC->BitBlt(0, 0, client.Width(), client.Height(), &resultDC, 0, 0, SRCCOPY);
+    resultDC.SelectObject(oldResult);
 }

@@ -1,8 +1,8 @@
 // The host's input as the tooltip sees it: moves find the tool under the cursor, clicks, the
 // wheel and keys take the tip away.
 #include <ardeno/pptooltip.h>
+#include <ardeno/tooltip/pphtmldrawer.h>
 
-#include "tooltip/tooltip_text.h"
 
 #include <cctype>
 #include <cstring>
@@ -60,7 +60,8 @@ BOOL CPPToolTip::RelayEvent(MSG* pMsg)
         }
 
         const UINT behaviour = m_tiDisplayed.info.behaviour;
-        if (IsCursorOverTooltip()) {
+        // Where the message says the cursor was.
+        if (IsPointOverTooltip(pt)) {
             if (behaviour & PPTOOLTIP_BEHAVE_OVER_TIP) {
                 SetAutoPopTimer();
                 return FALSE;
@@ -99,10 +100,10 @@ BOOL CPPToolTip::RelayEvent(MSG* pMsg)
         return FALSE;
     }
     if (pMsg->message == WM_LBUTTONDOWN) {
-        if (IsCursorOverTooltip() && m_bHyperlinkEnabled) {
-            CPoint pt(pMsg->pt);
+        CPoint pt(pMsg->pt);
+        if (IsPointOverTooltip(pt) && m_bHyperlinkEnabled) {
             ScreenToClient(&pt);
-            m_pDrawer->ActivateLink(pt);
+            m_pDrawer->OnLButtonDown(pt);
         }
         Pop();
         return FALSE;
@@ -167,9 +168,14 @@ BOOL CPPToolTip::FindTool(CPoint& pt, ToolSlot& found)
 
 BOOL CPPToolTip::IsCursorOverTooltip() const
 {
-    if (!GetSafeHwnd() || !IsWindowVisible()) return FALSE;
     CPoint pt;
     GetCursorPos(&pt);
+    return IsPointOverTooltip(pt);
+}
+
+BOOL CPPToolTip::IsPointOverTooltip(CPoint pt) const
+{
+    if (!GetSafeHwnd() || !IsWindowVisible()) return FALSE;
     CRect window;
     GetWindowRect(&window);
     if (!window.PtInRect(pt)) return FALSE;

@@ -2,9 +2,9 @@
 // out) → hidden. A request made while a tip is visible waits as the pending tool until the
 // hiding completes.
 #include <ardeno/pptooltip.h>
+#include <ardeno/tooltip/pphtmldrawer.h>
 
 #include "tooltip/tool_texts.h"
-#include "tooltip/tooltip_text.h"
 
 #include <algorithm>
 

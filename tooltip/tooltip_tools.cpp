@@ -2,7 +2,7 @@
 // bounds equal an earlier one's of the same window takes its place.
 #include <ardeno/pptooltip.h>
 
-#include <ardeno/platform/strings.h>
+#include <ardeno/tooltip/tipresources.h>
 
 #include "tooltip/tool_texts.h"
 
@@ -23,7 +23,7 @@ bool SameBounds(const RECT& a, const RECT& b) { return CRect(a) == b; }
 CString CPPToolTip::LoadStringPart(UINT id, int part)
 {
     CString text;
-    AfxLoadString(id, text);
+    ardeno::LoadSourceString(nullptr, id, text);
     if (part < 0) return text;
     // Parts are separated by line feeds: "tip\nstatus\ndisabled tip".
     int start = 0;

@@ -1,13 +1,13 @@
 // The tooltip window: its class, creation, settings and the messages it handles.
 #include <ardeno/pptooltip.h>
+#include <ardeno/tooltip/pphtmldrawer.h>
 
 #include <ardeno/platform/dc.h>
 #include <ardeno/platform/exceptions.h>
-#include <ardeno/platform/strings.h>
+#include <ardeno/tooltip/tipresources.h>
 #include <ardeno/platform/syscolors.h>
 
 #include "tooltip/tooltip_paint_cache.h"
-#include "tooltip/tooltip_text.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ void RegisterTooltipClass()
 } // namespace
 
 CPPToolTip::CPPToolTip()
-    : m_pDrawer(std::make_unique<ardeno::detail::TooltipTextDrawer>()),
+    : m_pDrawer(std::make_unique<CPPHtmlDrawer>()),
       m_pPaint(std::make_unique<ardeno::detail::TooltipPaintCache>())
 {
     RegisterTooltipClass();
@@ -54,6 +54,7 @@ BOOL CPPToolTip::Create(CWnd* pParentWnd, BOOL bBalloon)
                   0))
         return FALSE;
     SetDefaultSizes(bBalloon);
+    m_pDrawer->SetCallbackRepaint(GetSafeHwnd(), PPTOOLTIP_MSG_REPAINT);
     if (m_nTimeAnimation) SetTimer(kTimerAnimation, m_nTimeAnimation);
     return TRUE;
 }
@@ -99,8 +100,9 @@ BOOL CPPToolTip::OnSetCursor(CWnd*, UINT, UINT)
     CPoint pt;
     GetCursorPos(&pt);
     ScreenToClient(&pt);
-    const bool overLink = m_bHyperlinkEnabled && m_pDrawer->HitTestHotArea(pt) >= 0;
-    ::SetCursor(LoadCursor(nullptr, overLink ? IDC_HAND : IDC_ARROW));
+    // The drawer shows the hand over a link (and follows the hot link); the arrow elsewhere.
+    if (m_bHyperlinkEnabled && m_pDrawer->OnSetCursor(pt)) return TRUE;
+    ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
     return TRUE;
 }
 
@@ -177,7 +179,7 @@ void CPPToolTip::SetTooltipShadow(int offsetX, int offsetY, BYTE darkenPercent, 
 
 void CPPToolTip::SetImageShadow(int offsetX, int offsetY, BYTE darkenPercent, BOOL gradient, int depthX, int depthY)
 {
-    m_pDrawer->SetImageShadow(offsetX, offsetY, std::min<BYTE>(darkenPercent, 100), gradient != FALSE, depthX, depthY);
+    m_pDrawer->SetImageShadow(offsetX, offsetY, std::min<BYTE>(darkenPercent, 100), gradient, depthX, depthY);
 }
 
 void CPPToolTip::SetSize(int index, int value)
@@ -237,15 +239,15 @@ void CPPToolTip::SetImageList(HBITMAP bitmap, int cx, int cy, int count, COLORRE
     m_pDrawer->SetImageList(bitmap, cx, cy, count, mask);
 }
 
-void CPPToolTip::EnableEscapeSequences(BOOL enable) { m_pDrawer->EnableEscapeSequences(enable != FALSE); }
+void CPPToolTip::EnableEscapeSequences(BOOL enable) { m_pDrawer->EnableEscapeSequences(enable); }
 
 void CPPToolTip::SetCssStyles(LPCTSTR styles) { m_pDrawer->SetStyleSheet(styles); }
 
-void CPPToolTip::SetCssStyles(UINT resourceId, LPCTSTR)
+void CPPToolTip::SetCssStyles(UINT resourceId, LPCTSTR libraryPath)
 {
-    // Sheets come from the application's string table; no library is loaded for one.
+    // From the strings the host registered under that library's name; no library is loaded.
     CString sheet;
-    if (AfxLoadString(resourceId, sheet)) m_pDrawer->SetStyleSheet(sheet);
+    if (ardeno::LoadSourceString(libraryPath, resourceId, sheet)) m_pDrawer->SetStyleSheet(sheet);
 }
 
 CString CPPToolTip::GetCssStyles() const { return m_pDrawer->GetStyleSheet(); }

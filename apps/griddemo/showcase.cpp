@@ -1,5 +1,6 @@
 // The showcase grid and the two ways of showing it.
 #include "showcase.h"
+#include "tip_showcase.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -180,6 +181,10 @@ int ShowShowcase()
     SizeCells(grid);
     grid.SetFocusCell(2, 1);
     grid.ResetScrollBars();
+    CPPToolTip tip;
+    CPoint tipPoint(client.left + 160, client.top + 60);
+    frame.ClientToScreen(&tipPoint);
+    ShowTipShowcase(tip, frame, tipPoint);
     std::printf("showcase window open; close it to end the demo\n");
     ardeno::RunMessageLoop();
     return 0;

@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
+class CPPHtmlDrawer;
 namespace ardeno::detail {
 struct TooltipPaintCache;
-class TooltipTextDrawer;
 } // namespace ardeno::detail
 
 // ---- The tool record ---------------------------------------------------------------------
@@ -257,6 +257,8 @@ protected:
     CWnd* GetWndFromPoint(CPoint& pt, BOOL bGetDisabled = TRUE, BOOL bWithoutTool = FALSE) const;
     BOOL IsComboBoxControl(CWnd* pWnd, UINT style) const;
     BOOL IsCursorOverTooltip() const;
+    // Whether a screen point lies on the visible tip's shape.
+    BOOL IsPointOverTooltip(CPoint screen) const;
     // Request, show, hide.
     void SetNewTooltip(HWND hWnd, const PPTOOLTIP_INFO& ti, BOOL bDelay = TRUE, int type = PPTOOLTIP_TOOL_NORMAL);
     void PrepareDisplayTooltip(LPPOINT pt);
@@ -332,6 +334,6 @@ protected:
     DWORD m_dwShownDirection = 0;
     CRgn m_rgnTooltip;     // the body and the anchor
     CRgn m_rgnShadow;      // the window's shape: the body and its shadow
-    std::unique_ptr<ardeno::detail::TooltipTextDrawer> m_pDrawer;
+    std::unique_ptr<CPPHtmlDrawer> m_pDrawer;
     std::unique_ptr<ardeno::detail::TooltipPaintCache> m_pPaint;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ardeno/pptooltip.h>
+#include <ardeno/tooltip/pphtmldrawer.h>
 
 #include "support/qt_input.h"
 
@@ -27,6 +28,8 @@ public:
     const PPTOOLTIP_INFO& Displayed() const { return m_tiDisplayed.info; }
     CString CutDebugValue(const char* value) { return GetMaxDebugString(value); }
     CString DebugText(CPoint pt) { return GetDebugInfoTool(pt); }
+    const std::vector<PPHTML_HOTAREA>& HotAreas() const { return m_pDrawer->GetHotAreas(); }
+    CRect Body() const { return m_rcTooltip; }
     std::vector<int> painted;
 };
 
