@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,6 +48,16 @@ void WatchApplicationActivation()
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (watching || !app) return;
     watching = true;
+    // A window that takes no focus (a tip) never stays the active one, whatever the platform does
+    // when it shows: the window active before it gets the activation back.
+    QObject::connect(app, &QGuiApplication::focusWindowChanged, app, [](QWindow* now) {
+        static QPointer<QWindow> last;
+        if (now && (now->flags() & Qt::WindowDoesNotAcceptFocus) && last && last != now) {
+            last->requestActivate();
+            return;
+        }
+        last = now;
+    });
     QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState state) {
         const WPARAM active = state == Qt::ApplicationActive ? TRUE : FALSE;
         std::vector<HWND> tops;

@@ -176,6 +176,7 @@ TEST_F(GridTips, MemoShowsAfterTheHelpTipsDelay)
     CPPToolTip* tip = grid.GetHelpToolTip();
     ASSERT_NE(tip, nullptr);
     MoveOver(grid, CPoint(80, 60));
+    ardeno::PumpMessages(50); // the display's own report of the move comes first
     grid.OfferMemoTip("the cell's memo");
     PPTOOLTIP_INFO ti;
     ASSERT_TRUE(tip->GetToolInfo(ti, &grid, 0u));
