@@ -85,6 +85,7 @@ bool CGridCtrl::ReplayHistoryRecord(CHistory& record)
         if (!record.m_bThisOnly) {
             record.m_nHeight = GetRowHeight(row);
             DeleteRow(row);
+            RestoreFixedCount(true, record.m_nFixedWithoutLine);
         }
         SetFocusCell(row, col);
         record.m_nKind = HISTORY_ROW_DELETED;
@@ -95,6 +96,7 @@ bool CGridCtrl::ReplayHistoryRecord(CHistory& record)
         } else {
             record.m_nWidth = GetColumnWidth(col);
             DeleteColumn(col);
+            RestoreFixedCount(false, record.m_nFixedWithoutLine);
         }
         SetFocusCell(row, col);
         record.m_nKind = HISTORY_COL_DELETED;
@@ -112,6 +114,7 @@ bool CGridCtrl::ReplayHistoryRecord(CHistory& record)
                 SetFocusCell(row + 1, col);
             }
             if (record.m_nHeight >= 0) SetRowHeight(row, record.m_nHeight);
+            RestoreFixedCount(true, record.m_nFixedWithLine);
         }
         record.m_nKind = HISTORY_ROW_INSERTED;
         return true;
@@ -128,6 +131,7 @@ bool CGridCtrl::ReplayHistoryRecord(CHistory& record)
                 SetFocusCell(row, col + 1);
             }
             if (record.m_nWidth >= 0) SetColumnWidth(col, record.m_nWidth);
+            RestoreFixedCount(false, record.m_nFixedWithLine);
         }
         record.m_nKind = HISTORY_COL_INSERTED;
         return true;
@@ -158,13 +162,23 @@ void CGridCtrl::InsertCellIntoRowReplay(int row, int col)
     InsertColumn("", 0x25, col, row);
 }
 
+void CGridCtrl::RestoreFixedCount(bool rows, int count)
+{
+    if (count < 0) return;
+    if (rows && count != m_nFixedRows && count <= m_nRows) SetFixedRowCount(count);
+    if (!rows && count != m_nFixedCols && count <= m_nCols) SetFixedColumnCount(count);
+}
+
 void CGridCtrl::FinishStructuralReplay(const CHistory& last)
 {
     ResetSelectedRange();
     m_bAllowDraw = TRUE;
     RepaintWindow();
     RecalcScrollBars();
-    SetFocusCell(last.m_nRow, last.m_nCol);
+    // Redoing the deletion of the last line leaves its recorded cell outside the grid: the focus
+    // goes, as it went when the line was first deleted.
+    if (IsValid(last.m_nRow, last.m_nCol)) SetFocusCell(last.m_nRow, last.m_nCol);
+    else SetFocusCell(-1, -1);
 }
 
 void CGridCtrl::OnUnDo()

@@ -3,7 +3,15 @@
 // operation wrote closes it.
 #include <ardeno/gridctrl.h>
 
+#include "editing/history_state.h"
 #include "model/selection_state.h"
+
+void CGridCtrl::NoteFixedCounts(CHistory* structural, int withLine, int withoutLine)
+{
+    if (!structural) return;
+    structural->m_nFixedWithLine = withLine;
+    structural->m_nFixedWithoutLine = withoutLine;
+}
 
 void CGridCtrl::OnInsertRow()
 {
@@ -12,9 +20,12 @@ void CGridCtrl::OnInsertRow()
     // Without a focus cell the row is appended; undo must know where it went.
     const int where = at.row >= 0 ? at.row : m_nRows;
     SetHistoryStart();
+    const int fixedBefore = m_nFixedRows;
     AddHistory(where, at.col, "", HISTORY_ROW_INSERTED, 0, 0);
+    CHistory* structural = m_pHistory->lastAdded;
     const int height = GetRowHeight(at.row);
     InsertRow(m_strInsertRowTitle, at.row, m_bInsertThisOnly ? at.col : -1, 0);
+    NoteFixedCounts(structural, m_nFixedRows, fixedBefore);
     SetHistoryEnd();
     if (at.row >= 0) SetRowHeight(at.row, height);
     SetFocusCell(at.row, at.col);
@@ -28,9 +39,12 @@ void CGridCtrl::OnInsertCol()
     NotifyParent(at.row, at.col, static_cast<int>(GVN_COLUMNINSERTING));
     const int where = at.col >= 0 ? at.col : m_nCols;
     SetHistoryStart();
+    const int fixedBefore = m_nFixedCols;
     AddHistory(at.row, where, "", HISTORY_COL_INSERTED, 0, 0);
+    CHistory* structural = m_pHistory->lastAdded;
     const int width = GetColumnWidth(at.col);
     InsertColumn(m_strInsertColTitle, DT_CENTER | DT_VCENTER | DT_SINGLELINE, at.col, m_bInsertThisOnly ? at.row : -1);
+    NoteFixedCounts(structural, m_nFixedCols, fixedBefore);
     SetHistoryEnd();
     if (at.col >= 0) SetColumnWidth(at.col, width);
     SetFocusCell(at.row, at.col);
@@ -44,8 +58,11 @@ void CGridCtrl::DeleteRowWithHistory(int nRow, const CCellID& focus)
     NotifyParent(nRow, focus.col, static_cast<int>(GVN_ROWDELETING));
     for (int col = 0; col < m_nCols; ++col) AddHistory(nRow, col, GetItemText(nRow, col), HISTORY_TEXT, 0, 0);
     SetHistoryStart();
+    const int fixedBefore = m_nFixedRows;
     AddHistory(nRow, focus.col, "", HISTORY_ROW_DELETED, GetColumnWidth(focus.col), GetRowHeight(focus.row));
+    CHistory* structural = m_pHistory->lastAdded;
     DeleteRow(nRow, m_bDeleteThisOnly ? focus.col : -1);
+    NoteFixedCounts(structural, fixedBefore, m_nFixedRows);
     SetHistoryEnd();
     NotifyParent(nRow, focus.col, static_cast<int>(GVN_ROWDELETED));
 }
@@ -56,8 +73,11 @@ void CGridCtrl::DeleteColumnWithHistory(int nCol, const CCellID& focus)
     NotifyParent(focus.row, nCol, static_cast<int>(GVN_COLUMNDELETING));
     for (int row = 0; row < m_nRows; ++row) AddHistory(row, nCol, GetItemText(row, nCol), HISTORY_TEXT, 0, 0);
     SetHistoryStart();
+    const int fixedBefore = m_nFixedCols;
     AddHistory(focus.row, nCol, "", HISTORY_COL_DELETED, GetColumnWidth(nCol), GetRowHeight(focus.row));
+    CHistory* structural = m_pHistory->lastAdded;
     DeleteColumn(nCol, m_bDeleteThisOnly ? focus.row : -1);
+    NoteFixedCounts(structural, fixedBefore, m_nFixedCols);
     SetHistoryEnd();
     NotifyParent(focus.row, nCol, static_cast<int>(GVN_COLUMNDELETED));
 }

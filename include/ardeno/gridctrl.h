@@ -854,6 +854,8 @@ protected:
     void RemoveRows(int nFirst, int nEnd);
     void RemoveColumns(int nFirst, int nEnd);
     void ResyncSelectedKey(int nRow, int nCol);
+    // Keeps on a structural undo record the fixed count with and without its line.
+    void NoteFixedCounts(CHistory* structural, int withLine, int withoutLine);
     void DeleteRowWithHistory(int nRow, const CCellID& focus);
     void DeleteColumnWithHistory(int nCol, const CCellID& focus);
 
@@ -861,6 +863,8 @@ protected:
     bool ReplayHistoryRecord(CHistory& record);
     void InsertCellIntoRowReplay(int nRow, int nCol);
     void FinishStructuralReplay(const CHistory& last);
+    // Sets the fixed row (rows) or column count a replay must give back; -1 leaves it.
+    void RestoreFixedCount(bool rows, int count);
     // False, changing nothing, when the growth is out of proportion to the grid or memory.
     bool GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeeded);
     void MoveRowsToOrder(int nLow, const std::vector<int>& order);

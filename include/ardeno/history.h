@@ -33,4 +33,9 @@ public:
     // part of a line: its replay moves cells within that one row or column instead of
     // removing or re-inserting the whole line.
     BOOL m_bThisOnly = FALSE;
+    // For the structural kinds: the fixed row (column) count with the line in the grid and
+    // without it, -1 when not known. A line inserted inside the fixed area leaves the count as it
+    // is while deleting one lowers it, so replays set the count back instead of deriving it.
+    int m_nFixedWithLine = -1;
+    int m_nFixedWithoutLine = -1;
 };

@@ -53,10 +53,16 @@ std::string CheckInvariants(CGridCtrl& grid)
                 if (again.IsValid() && !(again.row == head.row && again.col == head.col))
                     return "merge head of (" + std::to_string(row) + ", " + std::to_string(col) + ") is no head itself";
             }
+            const CCellID tail = grid.GetCellMergeTail(row, col);
+            if (tail.IsValid() && !grid.IsValid(tail))
+                return "merge tail (" + std::to_string(tail.row) + ", " + std::to_string(tail.col) + ") of (" +
+                       std::to_string(row) + ", " + std::to_string(col) + ") outside the grid";
             if (grid.IsCellSelected(row, col)) selected.insert({row, col});
         }
     const CCellID focus = grid.GetFocusCell();
-    if (focus.IsValid() && !grid.IsValid(focus)) return "focus outside the grid";
+    if (focus.IsValid() && !grid.IsValid(focus))
+        return "focus (" + std::to_string(focus.row) + ", " + std::to_string(focus.col) + ") outside the grid of " +
+               std::to_string(rows) + " x " + std::to_string(cols);
     if (!focus.IsValid() && (focus.row != -1 || focus.col != -1)) return "half a focus cell";
     if (grid.GetSelectedCount() != static_cast<int>(selected.size()))
         return "selected count " + std::to_string(grid.GetSelectedCount()) + ", cells selected " +

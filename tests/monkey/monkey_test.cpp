@@ -95,6 +95,8 @@ TEST_F(Monkey, RandomSessionsKeepTheGridWholeAndUndoable)
 {
     const unsigned long seed = EnvNumber("ARDENO_MONKEY_SEED", 1);
     const unsigned long steps = EnvNumber("ARDENO_MONKEY_STEPS", 3000);
+    // ARDENO_MONKEY_TRACE=1 prints every step with the focus and the grid's size.
+    const bool trace = EnvNumber("ARDENO_MONKEY_TRACE", 0) != 0;
     input.Seed(seed);
 
     monkey::Snapshot baseline = monkey::Take(grid);
@@ -103,6 +105,11 @@ TEST_F(Monkey, RandomSessionsKeepTheGridWholeAndUndoable)
     int baselines = 0;
     for (unsigned long step = 0; step < steps; ++step) {
         const monkey::Step done = input.RandomStep();
+        if (trace) {
+            const CCellID focus = grid.GetFocusCell();
+            std::printf("%lu: %s -> %d x %d, focus %d,%d, editor %d\n", step, done.description.c_str(), grid.GetRowCount(),
+                        grid.GetColumnCount(), focus.row, focus.col, input.EditorOpen() ? 1 : 0);
+        }
         recent.push_back(done.description);
         if (recent.size() > 12) recent.pop_front();
         auto trail = [&] {
