@@ -1,6 +1,7 @@
 // Demo host: builds a grid from an example table, prints it, saves it as a grid text file and
 // as an archive, loads both into fresh grids and shows that they hold the same texts; then shows
 // a grid of every cell type in a window, or renders it to a PNG when there is no display.
+#include "pickers.h"
 #include "showcase.h"
 
 #include <ardeno/gridctrl.h>
@@ -89,6 +90,11 @@ bool LoadArchive(CGridCtrl& grid, const std::string& path)
 
 int main(int argc, char** argv)
 {
+    // "--pickers" opens the window of the library's pickers instead.
+    if (argc > 1 && std::string(argv[1]) == "--pickers") {
+        ardeno::SetAnsiCodePage(65001);
+        return griddemo::HaveDisplay() ? griddemo::ShowPickers() : 1;
+    }
     const std::string outDir = argc > 1 ? argv[1] : ".";
     const std::string griPath = outDir + "/demo.gri";
     const std::string archivePath = outDir + "/demo.grid";

@@ -1,6 +1,7 @@
 // The built-in controls ("EDIT", "BUTTON", "STATIC"): a native Qt widget inside the peer, whose
 // text, check state and selection answer the platform's messages.
 #include <ardeno/platform/dialog.h>
+#include <ardeno/platform/syscolors.h>
 
 #include "platform/qt/common_controls.h"
 #include "platform/qt/gdi_data.h"
@@ -150,6 +151,13 @@ void CreateBuiltInControl(HWND peer, const char* className, DWORD style, const C
     // A click gives an edit or a button the focus, as on the platform; Tab reaches WS_TABSTOP only.
     const bool clickable = qobject_cast<QLineEdit*>(inner) || qobject_cast<QPushButton*>(inner);
     inner->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
+    if (!qobject_cast<QLineEdit*>(inner) && !qobject_cast<QPlainTextEdit*>(inner)) {
+        // Labels, frames and buttons stand on the dialog colour, as the platform paints them.
+        QPalette palette = inner->palette();
+        palette.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_3DFACE)));
+        inner->setPalette(palette);
+        inner->setAutoFillBackground(true);
+    }
     AttachInner(peer, inner);
 }
 

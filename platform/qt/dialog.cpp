@@ -267,7 +267,14 @@ BOOL CDialog::CreateDialogWindow(CWnd* parent, BOOL visible)
             ardeno::MapDialogUnits(r, font);
             auto* control = new CWnd();
             const CString text(ardeno::CodePage::FromUtf8(item.text ? item.text : ""));
-            if (control->CreateEx(0, item.className, text, item.style | WS_CHILD | WS_VISIBLE, r, this, item.id)) {
+            // As in the platform's dialogs, a bordered edit gets the sunken 3-D edge instead.
+            DWORD style = item.style | WS_CHILD | WS_VISIBLE;
+            DWORD exStyle = 0;
+            if (item.className && !std::strcmp(item.className, "EDIT") && (style & WS_BORDER)) {
+                style &= ~WS_BORDER;
+                exStyle = WS_EX_CLIENTEDGE;
+            }
+            if (control->CreateEx(exStyle, item.className, text, style, r, this, item.id)) {
                 control->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_templateFont.GetSafeHandle()), 0);
                 m_templateControls.push_back(control);
             } else {
@@ -275,6 +282,7 @@ BOOL CDialog::CreateDialogWindow(CWnd* parent, BOOL visible)
             }
         }
     }
+    if (tpl && (tpl->style & DS_CENTER)) CenterWindow();
     SendMessage(WM_INITDIALOG, 0, 0);
     if (visible && GetSafeHwnd()) ShowWindow(SW_SHOW);
     return GetSafeHwnd() != nullptr;

@@ -458,6 +458,10 @@ protected:
         if (!p || p->destroyed) return;
         // Moved to a screen of another resolution: the surface follows, and is painted anew.
         if (p->surface->HasPixels() && p->surface->Ratio() != SurfaceRatio(this)) p->Relayout(false);
+        // A window that took the capture before it was on the screen could not hold the pointer
+        // yet; its first paint finds it there.
+        if (this->isWindow() && LivePeer(CapturePeer()) == p && QWidget::mouseGrabber() != this && !ardeno::IsHeadless())
+            this->grabMouse();
         p->PaintInvalid();
         if (!LivePeer(p)) return;
         QPainter painter(this);

@@ -64,6 +64,10 @@ constexpr UINT OFN_CREATEPROMPT = 0x00002000;
 constexpr UINT OFN_NOREADONLYRETURN = 0x00008000;
 constexpr UINT OFN_EXPLORER = 0x00080000;
 
+// Colour dialog flags (the style of a Color request).
+constexpr UINT CC_RGBINIT = 0x00000001;
+constexpr UINT CC_FULLOPEN = 0x00000002;
+
 namespace ardeno {
 
 // A Menu request carries the popup menu's command items in `text`, one per line as
