@@ -1,17 +1,16 @@
-// The folder chooser of the folder button editor, through the modal runner.
+// The folder chooser of the folder button editor: the folder dialog, opened on the initial text
+// with no extra flags and no owner window.
 #include "editors/editor_common.h"
 
-#include <ardeno/platform/modal.h>
+#include <ardeno/folderdialog.h>
 
 namespace ardeno::editors {
 
 bool ChooseFolder(const CString& initial, CString& chosen)
 {
-    ModalRequest request;
-    request.kind = ModalKind::Folder;
-    request.text = initial;
-    if (RunModal(request) != IDOK) return false;
-    chosen = request.path;
+    CFolderDialog dialog(initial, 0, nullptr);
+    if (dialog.DoModal() != IDOK) return false;
+    chosen = dialog.GetPathName();
     return true;
 }
 

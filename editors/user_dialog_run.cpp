@@ -1,13 +1,17 @@
-// Running a host's user dialog for a cell.
+// Running a host's user dialog for a cell: the text goes in, and comes back only on OK.
 #include "editors/editor_common.h"
+
+#include <ardeno/userdialog.h>
 
 namespace ardeno::editors {
 
-// The user dialog class comes with the dialogs of the library; until then no dialog runs.
-bool RunUserDialog(CUserDialog* dialog, const CString&, CString&)
+bool RunUserDialog(CUserDialog* dialog, const CString& value, CString& result)
 {
-    (void)dialog;
-    return false;
+    if (!dialog) return false;
+    dialog->m_strValue = value;
+    if (dialog->DoModal() != IDOK) return false;
+    result = dialog->m_strValue;
+    return true;
 }
 
 } // namespace ardeno::editors

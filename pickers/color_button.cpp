@@ -55,6 +55,16 @@ void CColorBtn::PickColor()
     if (::IsWindow(self)) PostMessage(WM_CLOSE);
 }
 
+BOOL CColorBtn::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && reinterpret_cast<HWND>(lParam) == GetSafeHwnd()) {
+        PickColor();
+        if (pResult) *pResult = 0;
+        return TRUE;
+    }
+    return CButton::OnChildNotify(message, wParam, lParam, pResult);
+}
+
 void CColorBtn::OnKillFocus(CWnd*)
 {
     // The pop-up ends the edit, not the focus.

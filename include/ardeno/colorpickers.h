@@ -95,6 +95,8 @@ public:
     COLORREF GetColor() const { return m_color; }
 
     void DrawItem(LPDRAWITEMSTRUCT drawItem) override;
+    // A click on the button runs the pop-up again.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnKillFocus(CWnd* pNewWnd) override;
     void PostNcDestroy() override;
 

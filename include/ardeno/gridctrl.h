@@ -896,3 +896,7 @@ void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rControl);
 // The grids derived from CGridCtrl belong to the umbrella as well.
 #include <ardeno/gridctrlmng.h>
 #include <ardeno/findstrdlg.h>
+// The colour pickers and the folder and user dialogs.
+#include <ardeno/colorpickers.h>
+#include <ardeno/folderdialog.h>
+#include <ardeno/userdialog.h>

@@ -107,6 +107,13 @@ QWidget* ActiveWidget()
     return QApplication::activeWindow();
 }
 
+// The toolkit dialog behind the request's dialog window, if any.
+QDialog* DialogOf(const ModalRequest& request)
+{
+    HWND peer = request.dialog ? detail::LivePeer(request.dialog->GetSafeHwnd()) : nullptr;
+    return peer ? qobject_cast<QDialog*>(peer->widget) : nullptr;
+}
+
 int RunReal(ModalRequest& request)
 {
     switch (request.kind) {
@@ -116,11 +123,8 @@ int RunReal(ModalRequest& request)
         return AnswerFor(box.exec());
     }
     case ModalKind::Dialog: {
-        CWnd* dialog = request.dialog;
-        HWND peer = dialog ? detail::LivePeer(dialog->GetSafeHwnd()) : nullptr;
-        auto* qdialog = peer ? qobject_cast<QDialog*>(peer->widget) : nullptr;
-        if (!qdialog) return IDCANCEL;
-        return qdialog->exec();
+        QDialog* qdialog = DialogOf(request);
+        return qdialog ? qdialog->exec() : IDCANCEL;
     }
     case ModalKind::FileOpen:
     case ModalKind::FileSave: {
@@ -137,6 +141,8 @@ int RunReal(ModalRequest& request)
         return IDOK;
     }
     case ModalKind::Folder: {
+        // The folder browser brings its own window; a bare request gets Qt's chooser.
+        if (QDialog* browser = DialogOf(request)) return browser->exec();
         const QString chosen = QFileDialog::getExistingDirectory(ActiveWidget(), detail::ToQString(request.caption),
                                                                  detail::ToQString(request.text));
         if (chosen.isEmpty()) return IDCANCEL;

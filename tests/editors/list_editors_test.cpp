@@ -15,21 +15,6 @@ namespace {
 
 using namespace edittest;
 
-QComboBox* ComboOf(CWnd* wnd)
-{
-    HWND peer = wnd ? wnd->GetSafeHwnd() : nullptr;
-    return peer ? qobject_cast<QComboBox*>(peer->inner.data()) : nullptr;
-}
-
-// The user picks item `index` in the open list.
-void Choose(CWnd* editor, int index)
-{
-    QComboBox* combo = ComboOf(editor);
-    ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 class ListEdit : public EditGrid {
 protected:
     void SetUp() override

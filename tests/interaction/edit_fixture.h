@@ -7,6 +7,7 @@
 #include "support/notify_host.h"
 #include "support/qt_input.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -30,6 +31,21 @@ inline QLineEdit* LineOf(CWnd* wnd)
 {
     HWND peer = wnd ? wnd->GetSafeHwnd() : nullptr;
     return peer ? qobject_cast<QLineEdit*>(peer->inner.data()) : nullptr;
+}
+
+inline QComboBox* ComboOf(CWnd* wnd)
+{
+    HWND peer = wnd ? wnd->GetSafeHwnd() : nullptr;
+    return peer ? qobject_cast<QComboBox*>(peer->inner.data()) : nullptr;
+}
+
+// The user picks item `index` in the open list.
+inline void Choose(CWnd* editor, int index)
+{
+    QComboBox* combo = ComboOf(editor);
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
 }
 
 inline CString TextOf(CWnd* wnd)
