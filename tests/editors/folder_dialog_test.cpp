@@ -2,6 +2,7 @@
 // the browser is open, what confirming and cancelling return, copies, and the status line's cut.
 #include <ardeno/folderdialog.h>
 #include <ardeno/platform/codepage.h>
+#include <ardeno/translate.h>
 
 #include "platform/qt/wnd_peer.h"
 
@@ -97,7 +98,7 @@ TEST_F(FolderDialog, TheRecordAsTheConstructorFillsIt)
     EXPECT_EQ(bi.hwndOwner, nullptr);
     EXPECT_EQ(bi.pidlRoot, nullptr);
     EXPECT_EQ(bi.pszDisplayName, plain.DisplayName());
-    EXPECT_EQ(CString(bi.lpszTitle), CString(ardeno::CodePage::FromUtf8("<< 폴더를 선택하세요 >>")));
+    EXPECT_EQ(CString(bi.lpszTitle), ardeno::Tr("<< 폴더를 선택하세요 >>"));
     EXPECT_EQ(bi.ulFlags, 0x54u);
     EXPECT_EQ(bi.lParam, reinterpret_cast<LPARAM>(&plain));
     EXPECT_EQ(bi.iImage, 0);
