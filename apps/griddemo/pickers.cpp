@@ -15,7 +15,7 @@ constexpr int kNoteEdit = 1001;
 // A host's user dialog: one line of text for a cell.
 class NoteDialog : public CUserDialog {
 public:
-    NoteDialog() : CUserDialog(kNoteTemplate) {}
+    explicit NoteDialog(CWnd* parent) : CUserDialog(kNoteTemplate, parent) {}
     void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kNoteEdit, m_strValue); }
 };
 
@@ -69,6 +69,7 @@ private:
         m_grid.SetFixedRowCount(1);
         m_grid.SetColumnWidth(0, 180);
         m_grid.SetColumnWidth(1, 300);
+        m_grid.SetRowHeightAll(24);
         m_grid.SetItemText(0, 0, "Picker");
         m_grid.SetItemText(0, 1, "Cell");
         const struct {
@@ -145,8 +146,8 @@ private:
     CButton m_user;
     CStatic m_result;
     CGridCtrl m_grid;
-    NoteDialog m_note;
-    NoteDialog m_cellNote;
+    NoteDialog m_note{this};
+    NoteDialog m_cellNote{this};
     CString m_folderPath = "/usr/share";
     CString m_noteText = "a note";
     COLORREF m_colour = RGB(255, 0, 0);
