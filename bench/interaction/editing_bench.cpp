@@ -54,10 +54,12 @@ struct BigGrid {
     }
 };
 
+// Made in main after the application object and destroyed before it.
+BigGrid* g_grid = nullptr;
+
 BigGrid& Grid()
 {
-    static BigGrid big;
-    return big;
+    return *g_grid;
 }
 
 void BM_GridEditTenCharactersAndEnter(benchmark::State& state)
@@ -132,7 +134,11 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ardeno::EnsureApplication();
     benchmark::Initialize(&argc, argv);
+    auto big = std::make_unique<BigGrid>();
+    g_grid = big.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_grid = nullptr;
+    big.reset();
     return 0;
 }
