@@ -49,14 +49,19 @@ void CGridCtrl::RedrawFixedCellsOfRow(int nRow)
 void CGridCtrl::RedrawInnerHeaders(const CCellID& cell, bool bFirstOnly)
 {
     if (!IsValid(cell)) return;
-    for (int row = cell.row; row >= m_nFixedRows; --row) {
+    // Only headers on screen can need repainting: the walks stay within the view, so a focus
+    // deep down a long grid costs what a focus near the top does.
+    const CCellRange visible = GetVisibleNonFixedCellRange();
+    const int topRow = std::max(m_nFixedRows, visible.GetMinRow());
+    const int leftCol = std::max(m_nFixedCols, visible.GetMinCol());
+    for (int row = std::min(cell.row, visible.GetMaxRow()); row >= topRow; --row) {
         const CCellID head = GetCellMergeHead(row, cell.col);
         if (GetCellFixType(head.row, head.col) & kRedrawInColumn) {
             RedrawCellIfVisible(head.row, head.col);
             if (bFirstOnly) break;
         }
     }
-    for (int col = cell.col; col >= m_nFixedCols; --col) {
+    for (int col = std::min(cell.col, visible.GetMaxCol()); col >= leftCol; --col) {
         const CCellID head = GetCellMergeHead(cell.row, col);
         if (GetCellFixType(head.row, head.col) & kRedrawInRow) {
             RedrawCellIfVisible(head.row, head.col);

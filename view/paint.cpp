@@ -92,9 +92,15 @@ void CGridCtrl::OnDraw(CDC* pDC)
         GetCellRectMerge(row, col, &rect);
         return rect;
     };
+    // Cells outside the area being painted are not drawn: a repaint of two cells costs two cells.
+    CRect clip;
+    if (pDC->GetClipBox(&clip) == ERROR) clip = client;
+    const auto inClip = [&clip](const CRect& rect) {
+        return rect.right >= clip.left && rect.left < clip.right && rect.bottom >= clip.top && rect.top < clip.bottom;
+    };
     // Calls draw(row, col, rect) for every visible cell of rows [rowBegin, rowEnd] from y0 and
     // columns [colBegin, colEnd] from x0, skipping empty rows and columns and cells outside the
-    // client area.
+    // client area or the clip box.
     const auto forVisible = [&](int rowBegin, int rowEnd, int y0, int colBegin, int colEnd, int x0, auto draw) {
         int y = y0;
         for (int row = rowBegin; row <= rowEnd; ++row) {
@@ -110,7 +116,8 @@ void CGridCtrl::OnDraw(CDC* pDC)
                 x += width;
                 if (left > client.right) break;
                 if (left + width - 1 < client.left || width == 0) continue;
-                draw(row, col, cellRect(row, col, left, top));
+                const CRect rect = cellRect(row, col, left, top);
+                if (inClip(rect)) draw(row, col, rect);
             }
         }
     };
