@@ -2,6 +2,8 @@
 #include "showcase.h"
 #include "tip_showcase.h"
 
+#include "member_list.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -185,6 +187,8 @@ int ShowShowcase()
     CPoint tipPoint(client.left + 160, client.top + 60);
     frame.ClientToScreen(&tipPoint);
     ShowTipShowcase(tip, frame, tipPoint);
+    MemberList members;
+    members.Open(120 + kWidth, 100);
     std::printf("showcase window open; close it to end the demo\n");
     ardeno::RunMessageLoop();
     return 0;

@@ -65,13 +65,7 @@ struct NavigationGrid {
     void FocusAt(int row, int below)
     {
         grid.ResetSelectedRange();
-        grid.SetScrollPos32(SB_VERT, 0);
-        grid.EnsureVisible(row, 3);
-        while (grid.GetTopleftNonFixedCell().row < row && grid.GetTopleftNonFixedCell().row < kRows - 1) {
-            const int before = grid.GetTopleftNonFixedCell().row;
-            grid.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
-            if (grid.GetTopleftNonFixedCell().row == before) break;
-        }
+        grid.SetScrollPos32(SB_VERT, (row - 1) * kRowHeight);
         grid.SetFocusCell(grid.GetTopleftNonFixedCell().row + below, 3);
         ardeno::PumpMessages();
     }
