@@ -10,7 +10,6 @@ namespace {
 
 using ardeno::detail::EditSession;
 
-constexpr UINT kColorChangeMessage = WM_USER + 1250; // 0x8E2
 
 // Keys after which editing continues in the next cell.
 bool MovesOn(UINT key)
@@ -28,7 +27,7 @@ bool OpensOnMoveOn(UINT type)
 
 bool CGridCtrl::RouteEditingMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == kColorChangeMessage) {
+    if (message == WM_COLORBTN_CHANGE) {
         *pResult = OnColorChange(wParam, lParam);
         return true;
     }
