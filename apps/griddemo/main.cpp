@@ -1,13 +1,25 @@
 // Demo host: builds a grid from an example table, prints it, saves it as a grid text file and
-// as an archive, loads both into fresh grids and shows that they hold the same texts; then shows
-// a grid of every cell type in a window, or renders it to a PNG when there is no display.
+// as an archive, loads both into fresh grids and shows that they hold the same texts; then opens
+// the demo window (menus, every cell type, a bound grid), or renders the showcase grid to a PNG
+// when there is no display.
+//
+//   griddemo [OUTDIR]           OUTDIR receives the files it writes (default: the current folder)
+//   griddemo OUTDIR --tour      drives the window once and saves its screenshots into OUTDIR
+//   griddemo --pickers          the window of the library's colour, folder and user pickers
+#include "grid_files.h"
+#include "language.h"
 #include "pickers.h"
 #include "showcase.h"
+#include "window_tour.h"
 
 #include <ardeno/gridctrl.h>
 
+#include <QApplication>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -61,31 +73,6 @@ bool SameTexts(CGridCtrl& a, CGridCtrl& b)
     return true;
 }
 
-bool SaveArchive(CGridCtrl& grid, const std::string& path)
-{
-    CFile file;
-    if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite)) return false;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    ar.Close();
-    file.Close();
-    return true;
-}
-
-bool LoadArchive(CGridCtrl& grid, const std::string& path)
-{
-    CFile file;
-    if (!file.Open(path.c_str(), CFile::modeRead)) return false;
-    try {
-        CArchive ar(&file, CArchive::load);
-        grid.Serialize(ar);
-        ar.Close();
-    } catch (const CArchiveException&) {
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +83,14 @@ int main(int argc, char** argv)
         return griddemo::HaveDisplay() ? griddemo::ShowPickers() : 1;
     }
     const std::string outDir = argc > 1 ? argv[1] : ".";
+    const bool tour = argc > 2 && std::string(argv[2]) == "--tour";
+    // The application object comes first on a display: the grids below would make one of their own.
+    std::unique_ptr<QApplication> app;
+    if (griddemo::HaveDisplay()) app = std::make_unique<QApplication>(argc, argv);
+    else setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    griddemo::FollowEnvironmentLanguage();
+    std::error_code ignored;
+    std::filesystem::create_directories(outDir, ignored);
     const std::string griPath = outDir + "/demo.gri";
     const std::string archivePath = outDir + "/demo.grid";
 
@@ -106,14 +101,14 @@ int main(int argc, char** argv)
     Fill(grid);
     Print(grid, "example table");
 
-    if (!grid.Save(griPath.c_str()) || !SaveArchive(grid, archivePath)) {
+    if (!grid.Save(griPath.c_str()) || !griddemo::SaveArchive(grid, archivePath)) {
         std::fprintf(stderr, "griddemo: cannot write into %s\n", outDir.c_str());
         return 1;
     }
 
     CGridCtrl fromText;
     CGridCtrl fromArchive;
-    if (!fromText.Load(griPath.c_str()) || !LoadArchive(fromArchive, archivePath)) {
+    if (!fromText.Load(griPath.c_str()) || !griddemo::LoadArchive(fromArchive, archivePath)) {
         std::fprintf(stderr, "griddemo: cannot read the saved files back\n");
         return 1;
     }
@@ -126,8 +121,7 @@ int main(int argc, char** argv)
     std::printf("archive %s: %s\n", archivePath.c_str(), archiveMatches ? "matches" : "DIFFERS");
     if (!textMatches || !archiveMatches) return 1;
 
-    // The showcase of every cell type: a window on a display, a PNG without one.
-    if (griddemo::HaveDisplay()) return griddemo::ShowShowcase();
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The demo window on a display, the showcase grid as a PNG without one.
+    if (app) return tour ? griddemo::TourDemoWindow(outDir) : griddemo::RunDemoWindow();
     return griddemo::RenderShowcase(outDir + "/showcase.png");
 }

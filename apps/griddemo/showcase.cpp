@@ -1,8 +1,5 @@
 // The showcase grid and the two ways of showing it.
 #include "showcase.h"
-#include "tip_showcase.h"
-
-#include "member_list.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +119,13 @@ void FillTotals(CGridCtrl& grid)
     grid.SetItemText(row + 4, kLoadB, "merged across two columns");
 }
 
+void SizeCells(CGridCtrl& grid)
+{
+    const int widths[kCols] = {190, 120, 130, 70, 70, 70, 80};
+    for (int c = 0; c < kCols; ++c) grid.SetColumnWidth(c, widths[c]);
+    grid.SetRowHeightAll(22);
+}
+
 } // namespace
 
 void BuildShowcase(CGridCtrl& grid)
@@ -147,6 +151,8 @@ void BuildShowcase(CGridCtrl& grid)
 
     FillTypes(grid);
     FillTotals(grid);
+    SizeCells(grid);
+    grid.ResetScrollBars();
 }
 
 bool HaveDisplay()
@@ -158,42 +164,6 @@ bool HaveDisplay()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-namespace {
-
-void SizeCells(CGridCtrl& grid)
-{
-    const int widths[kCols] = {190, 120, 130, 70, 70, 70, 80};
-    for (int c = 0; c < kCols; ++c) grid.SetColumnWidth(c, widths[c]);
-    grid.SetRowHeightAll(22);
-}
-
-} // namespace
-
-int ShowShowcase()
-{
-    CWnd frame;
-    if (!frame.CreateEx(0, nullptr, "ardeno demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 100 + kWidth, 100 + kHeight),
-                        nullptr, 0))
-        return 1;
-    CGridCtrl grid;
-    CRect client;
-    frame.GetClientRect(&client);
-    if (!grid.Create(client, &frame, 1, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL)) return 1;
-    BuildShowcase(grid);
-    SizeCells(grid);
-    grid.SetFocusCell(2, 1);
-    grid.ResetScrollBars();
-    CPPToolTip tip;
-    CPoint tipPoint(client.left + 160, client.top + 60);
-    frame.ClientToScreen(&tipPoint);
-    ShowTipShowcase(tip, frame, tipPoint);
-    MemberList members;
-    members.Open(120 + kWidth, 100);
-    std::printf("showcase window open; close it to end the demo\n");
-    ardeno::RunMessageLoop();
-    return 0;
-}
-
 int RenderShowcase(const std::string& path)
 {
     CWnd frame;
@@ -201,7 +171,6 @@ int RenderShowcase(const std::string& path)
     CGridCtrl grid;
     if (!grid.Create(CRect(0, 0, kWidth, kHeight), &frame, 1, WS_CHILD | WS_VISIBLE)) return 1;
     BuildShowcase(grid);
-    SizeCells(grid);
     grid.SetFocusCell(2, 1, FALSE);
     grid.SetSelectedRange(4, 3, 6, 5);
     grid.ResetScrollBars();

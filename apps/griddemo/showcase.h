@@ -1,5 +1,6 @@
 // The demo's showcase grid: every cell type, merged headers, subtotals and totals, formulas,
-// a tree, a diagonal cell and a memo; shown in a window, or rendered to a PNG without a display.
+// a tree, a diagonal cell and a memo, laid out with its column widths and row heights; shown in
+// the demo window, or rendered to a PNG without a display.
 #pragma once
 
 #include <ardeno/gridctrl.h>
@@ -12,9 +13,6 @@ void BuildShowcase(CGridCtrl& grid);
 
 // True when windows can be shown on a display.
 bool HaveDisplay();
-
-// Opens the showcase in a window and runs until it is closed; 0 on success.
-int ShowShowcase();
 
 // Paints the showcase into `path` as a PNG; 0 on success.
 int RenderShowcase(const std::string& path);
