@@ -8,6 +8,8 @@
 #include <ardeno/platform/modal.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -86,6 +88,12 @@ DemoWindow::DemoWindow()
 }
 
 DemoWindow::~DemoWindow() = default;
+
+void DemoWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    QApplication::quit();
+}
 
 void DemoWindow::BuildMenus()
 {

@@ -36,6 +36,10 @@ public:
     // The grid of the tab on top: the one the menu commands work on.
     CGridCtrl& CurrentGrid();
 
+protected:
+    // Closing the demo window ends the demo, whatever other demo windows are open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenus();
     void OpenFile();
