@@ -33,6 +33,18 @@ COLORREF ShadowGrey(int darkenPercent, int transparency)
     return RGB(static_cast<BYTE>(grey), static_cast<BYTE>(grey), static_cast<BYTE>(grey));
 }
 
+// The anchor and corners of the size table.
+TipGeometry GeometryOf(const int (&sizes)[PPTTSIZE_COUNT])
+{
+    TipGeometry geometry;
+    geometry.anchorWidth = sizes[PPTTSIZE_ANCHOR_WIDTH];
+    geometry.anchorHeight = sizes[PPTTSIZE_ANCHOR_HEIGHT];
+    geometry.anchorMargin = sizes[PPTTSIZE_ANCHOR_MARGIN];
+    geometry.roundX = sizes[PPTTSIZE_ROUND_CX];
+    geometry.roundY = sizes[PPTTSIZE_ROUND_CY];
+    return geometry;
+}
+
 } // namespace
 
 void CPPToolTip::FreeResources()
@@ -58,10 +70,7 @@ void CPPToolTip::SendNotify(LPPOINT pt, PPTOOLTIP_INFO& ti)
 DWORD CPPToolTip::GetTooltipDirection(DWORD direction, const CPoint& pt, CPoint& anchor, CRect& windowRect,
                                       CRect& textRect)
 {
-    TipGeometry geometry;
-    geometry.anchorWidth = m_nSizes[PPTTSIZE_ANCHOR_WIDTH];
-    geometry.anchorHeight = m_nSizes[PPTTSIZE_ANCHOR_HEIGHT];
-    geometry.anchorMargin = m_nSizes[PPTTSIZE_ANCHOR_MARGIN];
+    const TipGeometry geometry = GeometryOf(m_nSizes);
     const TipPlacement place = PlaceTip(direction, pt, windowRect.Size(), geometry, TipScreenArea());
     anchor = place.anchor;
     windowRect = CRect(CPoint(0, 0), place.window);
@@ -71,24 +80,12 @@ DWORD CPPToolTip::GetTooltipDirection(DWORD direction, const CPoint& pt, CPoint&
 
 HRGN CPPToolTip::GetTooltipRgn(DWORD direction, int x, int y, int width, int height)
 {
-    TipGeometry geometry;
-    geometry.anchorWidth = m_nSizes[PPTTSIZE_ANCHOR_WIDTH];
-    geometry.anchorHeight = m_nSizes[PPTTSIZE_ANCHOR_HEIGHT];
-    geometry.anchorMargin = m_nSizes[PPTTSIZE_ANCHOR_MARGIN];
-    geometry.roundX = m_nSizes[PPTTSIZE_ROUND_CX];
-    geometry.roundY = m_nSizes[PPTTSIZE_ROUND_CY];
+    const TipGeometry geometry = GeometryOf(m_nSizes);
     TipPlacement place;
     place.direction = direction;
     place.anchor = CPoint(x, y);
     place.window = CSize(width, height);
-    place.body = CRect(0, 0, width, height);
-    const int ah = geometry.HasAnchor() ? geometry.anchorHeight : 0;
-    switch (direction & 0xF0) {
-    case 0x00: place.body.top += ah; break;
-    case 0x10: place.body.bottom -= ah; break;
-    case 0x20: place.body.left += ah; break;
-    default: place.body.right -= ah; break;
-    }
+    place.body = TipBody(direction, place.window, geometry.HasAnchor() ? geometry.anchorHeight : 0);
     MakeTipRegion(m_rgnTooltip, place, geometry);
     return m_rgnTooltip.GetSafeHandle();
 }

@@ -81,15 +81,21 @@ TipPlacement PlaceTip(DWORD requested, CPoint point, CSize content, const TipGeo
         if (x - place.anchor.x < screen.left) place.anchor.x = x - screen.left;
     }
 
-    place.body = CRect(0, 0, W, H);
-    place.text = CRect(0, 0, content.cx, content.cy);
-    switch (high) {
-    case 0x00: place.body.top += ah; place.text.OffsetRect(0, ah); break;
-    case 0x10: place.body.bottom -= ah; break;
-    case 0x20: place.body.left += ah; place.text.OffsetRect(ah, 0); break;
-    default: place.body.right -= ah; break;
-    }
+    place.body = TipBody(place.direction, place.window, ah);
+    place.text = CRect(place.body.TopLeft(), content);
     return place;
+}
+
+CRect TipBody(DWORD direction, CSize window, int anchorHeight)
+{
+    CRect body(0, 0, window.cx, window.cy);
+    switch (High(direction)) {
+    case 0x00: body.top += anchorHeight; break;
+    case 0x10: body.bottom -= anchorHeight; break;
+    case 0x20: body.left += anchorHeight; break;
+    default: body.right -= anchorHeight; break;
+    }
+    return body;
 }
 
 void MakeTipRegion(CRgn& region, const TipPlacement& place, const TipGeometry& geometry)

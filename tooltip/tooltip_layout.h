@@ -28,6 +28,9 @@ struct TipPlacement {
 // `point` on a screen spanning `screen`.
 TipPlacement PlaceTip(DWORD requested, CPoint point, CSize content, const TipGeometry& geometry, const CRect& screen);
 
+// The window of that size without the anchor's strip on the side the direction names.
+CRect TipBody(DWORD direction, CSize window, int anchorHeight);
+
 // The window's shape for a placement: the rounded body and the anchor triangle.
 void MakeTipRegion(CRgn& region, const TipPlacement& placement, const TipGeometry& geometry);
 
