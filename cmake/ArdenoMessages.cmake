@@ -21,7 +21,10 @@ foreach(po IN LISTS ARDENO_PO_FILES)
 endforeach()
 add_custom_target(ardeno_messages ALL DEPENDS ${ARDENO_MO_FILES})
 add_dependencies(ardeno ardeno_messages)
+add_dependencies(ardeno_static ardeno_messages)
 
 file(RELATIVE_PATH ARDENO_LOCALE_FROM_LIBDIR ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_LOCALEDIR})
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/i18n/catalogue_binding.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS ARDENO_LOCALE_FROM_LIBDIR="${ARDENO_LOCALE_FROM_LIBDIR}")
+target_compile_definitions(ardeno PRIVATE ARDENO_LOCALE_FROM_LIBDIR="${ARDENO_LOCALE_FROM_LIBDIR}")
+# The static copy serves the programs of the build tree, wherever their folder: it looks in the
+# build tree's own locale folder.
+target_compile_definitions(ardeno_static PRIVATE ARDENO_LOCALE_FROM_LIBDIR="${PROJECT_BINARY_DIR}/locale")

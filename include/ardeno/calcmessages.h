@@ -4,9 +4,11 @@
 // that evaluates.
 #pragma once
 
+#include <ardeno/export.h>
+
 namespace ardeno {
 
-void EnableCalcMessages(bool enable);
-bool CalcMessagesEnabled();
+ARDENO_API void EnableCalcMessages(bool enable);
+ARDENO_API bool CalcMessagesEnabled();
 
 } // namespace ardeno

@@ -2,9 +2,11 @@
 // of the whole grid, fixed rows and columns included.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/types.h>
 
-class CCellID {
+class ARDENO_API CCellID {
 public:
     int row;
     int col;
@@ -15,7 +17,7 @@ public:
     bool operator!=(const CCellID& o) const { return !(*this == o); }
 };
 
-class CCellRange {
+class ARDENO_API CCellRange {
 public:
     CCellRange(int minRow = -1, int minCol = -1, int maxRow = -1, int maxCol = -1)
         : m_nMinRow(minRow), m_nMinCol(minCol), m_nMaxRow(maxRow), m_nMaxCol(maxCol) {}

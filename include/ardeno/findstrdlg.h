@@ -2,9 +2,11 @@
 // search starts and whether the fixed cells are searched; CGridCtrl::OnEditFind runs it.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/dialog.h>
 
-class CFindStrDlg : public CDialog {
+class ARDENO_API CFindStrDlg : public CDialog {
 public:
     explicit CFindStrDlg(CWnd* pParent = nullptr);
 

@@ -5,6 +5,8 @@
 // set live in an extension block allocated on first use, and fonts are interned process-wide.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/cellrange.h>
 #include <ardeno/detail/compact_text.h>
 #include <ardeno/platform/cstring.h>
@@ -97,7 +99,7 @@ typedef struct _GV_ITEM {
 using LinkConverter = double (*)(double, int);
 using TextConverter = CString (*)(CString, int);
 
-class CGridCell : public CObject {
+class ARDENO_API CGridCell : public CObject {
     DECLARE_DYNAMIC(CGridCell)
 
 public:

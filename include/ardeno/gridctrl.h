@@ -6,6 +6,8 @@
 // of that subsystem, held by pointer, so each folder keeps its internals to itself.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/calcmessages.h>
 #include <ardeno/cellrange.h>
 #include <ardeno/gridcell.h>
@@ -53,7 +55,7 @@ class CDC;
 // A sort comparison routine: (lParam of one cell, lParam of the other, the caller's data).
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
-class CGridCtrl : public CWnd {
+class ARDENO_API CGridCtrl : public CWnd {
     DECLARE_DYNCREATE(CGridCtrl)
 
 public:
@@ -891,7 +893,7 @@ protected:
 
 // Dialog data exchange of a grid placed on a dialog: attaches the grid to the placeholder control
 // `nIDC` the first time (the grid then takes over that window).
-void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rControl);
+ARDENO_API void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rControl);
 
 // The grids derived from CGridCtrl belong to the umbrella as well.
 #include <ardeno/gridctrlmng.h>

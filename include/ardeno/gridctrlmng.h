@@ -6,6 +6,8 @@
 // outlive their entries; the manager owns the entries.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/detail/position_index.h>
 #include <ardeno/gridctrl.h>
 #include <ardeno/hostcontainers.h>
@@ -17,7 +19,7 @@ class CImageList;
 class CUserDialog;
 
 // One bound cell. A new record has every field 0 or null except those initialised below.
-class structGridCell : public CObject {
+class ARDENO_API structGridCell : public CObject {
 public:
     structGridCell() = default;
     structGridCell(const structGridCell&) = default;
@@ -75,7 +77,7 @@ public:
     double m_dFy = -1.0;
 };
 
-class CGridCtrlMng : public CGridCtrl {
+class ARDENO_API CGridCtrlMng : public CGridCtrl {
     DECLARE_DYNCREATE(CGridCtrlMng)
 
 public:
@@ -233,7 +235,7 @@ private:
 };
 
 // A plain grid for database binding; it only switches off the automatic cell colouring.
-class CGridCtrlDBBind : public CGridCtrl {
+class ARDENO_API CGridCtrlDBBind : public CGridCtrl {
 public:
     CGridCtrlDBBind();
     ~CGridCtrlDBBind() override;
@@ -241,7 +243,7 @@ public:
 
 // A data object of the platform's transfer interface that implements none of its operations;
 // nothing in the library creates one.
-class CGridCtrlObject : private IDataObject {
+class ARDENO_API CGridCtrlObject : private IDataObject {
 public:
     CGridCtrlObject() = default;
     CGridCtrlObject(const CGridCtrlObject&) = default;

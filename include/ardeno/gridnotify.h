@@ -8,10 +8,12 @@
 // and keep their values (−100, −101, −105, −106), so hosts comparing numbers keep working.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/gridcell.h>
 #include <ardeno/platform/types.h>
 
-struct NM_GRIDCELL {
+struct ARDENO_API NM_GRIDCELL {
     NMHDR hdr;
     int iRow;
     int iColumn;
@@ -68,7 +70,7 @@ constexpr UINT GVN_RADIOCLICK = 1175;   // a radio button was clicked [click cel
 // An editor's end report (WM_NOTIFY with code -106 from control identifier 8): the edited cell,
 // the value, the image index, the editor's own field `reserved` (the icon list's choice) and, in
 // lParam, the virtual key that ended the edit (0: focus lost, mouse or selection).
-struct GV_DISPINFO {
+struct ARDENO_API GV_DISPINFO {
     NMHDR hdr;
     GV_ITEM item;
 };

@@ -2,6 +2,8 @@
 // turn into their opposite kind each time they are replayed.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
@@ -15,7 +17,7 @@ constexpr UINT HISTORY_COL_DELETED = 16;
 constexpr UINT HISTORY_ROW_COUNT = 32;
 constexpr UINT HISTORY_COL_COUNT = 64;
 
-class CHistory : public CObject {
+class ARDENO_API CHistory : public CObject {
 public:
     CHistory(int nRow, int nCol, const CString& text, UINT kind, int width, int height)
         : m_nKind(kind), m_nRow(nRow), m_nCol(nCol), m_nWidth(width), m_nHeight(height), m_strText(text) {}

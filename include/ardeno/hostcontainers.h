@@ -4,9 +4,11 @@
 // arrays, every inner array, including the ones the manager adds to make a bound element exist).
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/collections.h>
 
-class CDPoint {
+class ARDENO_API CDPoint {
 public:
     CDPoint() = default;
     CDPoint(double xValue, double yValue) : x(xValue), y(yValue) {}
@@ -18,9 +20,9 @@ public:
     double y = 0.0;
 };
 
-class CDPointArray : public CArray<CDPoint, const CDPoint&> {};
+class ARDENO_API CDPointArray : public CArray<CDPoint, const CDPoint&> {};
 
-class CDoubleArray : public CArray<double, double> {};
+class ARDENO_API CDoubleArray : public CArray<double, double> {};
 
 // An array of double arrays; the elements are pointers the host owns.
 using CDoubleArrayArray = CTypedPtrArray<CObArray, CDoubleArray*>;

@@ -6,6 +6,8 @@
 // TESSELTITLE is one title record of a title-driven grid (CGridCtrl::InputTesselTitle).
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
@@ -16,7 +18,7 @@
 class CArchive;
 class CGridCtrl;
 
-struct TESSELTITLE {
+struct ARDENO_API TESSELTITLE {
     char title[160];       // NUL-terminated title text
     char valueFormat[20];  // NUL-terminated printf format for the values of this row or column
     std::int32_t width;    // column width in pixels; negative keeps the width
@@ -24,7 +26,7 @@ struct TESSELTITLE {
     std::int32_t readOnly; // non-zero: values written through this record become read-only
 };
 
-class CTsMatrixStr {
+class ARDENO_API CTsMatrixStr {
 public:
     CTsMatrixStr() = default;
     CTsMatrixStr(long rows, long cols, const CString& fill);
@@ -87,7 +89,7 @@ protected:
 };
 
 // The same shape without further operations.
-class CMatrixStr {
+class ARDENO_API CMatrixStr {
 public:
     CMatrixStr() = default;
     CMatrixStr(long rows, long cols);
@@ -106,7 +108,7 @@ private:
     std::vector<CString> m_data;
 };
 
-class CMatrixString : public CObject {
+class ARDENO_API CMatrixString : public CObject {
     DECLARE_DYNAMIC(CMatrixString)
 
 public:

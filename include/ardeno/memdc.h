@@ -4,10 +4,12 @@
 // it draws straight onto the printer instead.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/dc.h>
 #include <ardeno/platform/gdi.h>
 
-class CQvMemDC : public CDC {
+class ARDENO_API CQvMemDC : public CDC {
 public:
     explicit CQvMemDC(CDC* pDC);
     ~CQvMemDC() override;

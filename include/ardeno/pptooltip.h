@@ -9,6 +9,8 @@
 // copies of the tool records, never pointers into host data.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/gdi.h>
 #include <ardeno/platform/menu.h>
@@ -55,7 +57,7 @@ constexpr UINT PPTOOLTIP_RIGHTEDGE_TOP = 0x30; // left of the point
 constexpr UINT PPTOOLTIP_RIGHTEDGE_BOTTOM = 0x31;
 constexpr UINT PPTOOLTIP_RIGHTEDGE_VCENTER = 0x32;
 
-struct tagPPTOOLTIP_INFO {
+struct ARDENO_API tagPPTOOLTIP_INFO {
     UINT toolId = 0;       // control or command id; finds the tool again
     RECT bounds{0, 0, 0, 0}; // in the tool window's client coordinates; empty: the whole window
     CString text;          // the tip's text (HTML dialect)
@@ -114,14 +116,14 @@ constexpr UINT PPTOOLTIP_NOTIFY_DISPLAY = 0x464;
 // Sent to the tooltip when the link under the cursor changes (it repaints).
 constexpr UINT PPTOOLTIP_MSG_REPAINT = 0x465;
 
-struct NM_PPTOOLTIP_DISPLAY {
+struct ARDENO_API NM_PPTOOLTIP_DISPLAY {
     NMHDR hdr;
     HWND hwndTool;        // the window of the tool about to be shown (null for help tips)
     LPPOINT pt;           // where the tip points, screen coordinates
     PPTOOLTIP_INFO* ti;   // the record about to be shown
 };
 
-class CPPToolTip : public CWnd {
+class ARDENO_API CPPToolTip : public CWnd {
     DECLARE_DYNAMIC(CPPToolTip)
 
 public:

@@ -34,6 +34,8 @@
 // screen's resolution by themselves.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/gridnotify.h>
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/wnd.h>
@@ -50,16 +52,16 @@ namespace ardeno {
 
 // The widget of a framework window; null when it has none (not created, or destroyed). It stays
 // the window's for the window's life: hand it to layouts, never delete it yourself.
-QWidget* WidgetOf(const CWnd* wnd);
+ARDENO_API QWidget* WidgetOf(const CWnd* wnd);
 // The framework window of a widget (a window's own widget or a widget a CWidgetWnd stands for);
 // null for any other widget.
-CWnd* WndOf(const QWidget* widget);
+ARDENO_API CWnd* WndOf(const QWidget* widget);
 
 // A QWidget of the host as a framework window: the parent of framework windows created inside
 // it and the receiver of their WM_NOTIFY and WM_COMMAND messages. The widget stays the host's:
 // destroying this object (or its window) leaves the widget and the windows inside it alone, and
 // when the widget goes first the window is destroyed with it (WM_DESTROY, then no window).
-class CWidgetWnd : public CWnd {
+class ARDENO_API CWidgetWnd : public CWnd {
 public:
     CWidgetWnd() = default;
     explicit CWidgetWnd(QWidget* widget);
@@ -90,12 +92,12 @@ private:
 // Code-page bytes as Unicode. A byte that does not start a valid character becomes U+FFFD and
 // the text goes on at the next byte. A null text is an empty string; `length` < 0: up to the
 // terminating zero.
-QString ToQString(const char* text, int length = -1);
-QString ToQString(const CString& text);
+ARDENO_API QString ToQString(const char* text, int length = -1);
+ARDENO_API QString ToQString(const CString& text);
 // Unicode as code-page bytes. A character the code page cannot represent (in 949: most of what
 // is neither Korean, Chinese characters of the Korean set, nor ASCII, e.g. "é" or "€") becomes
 // one '?', and so does an unpaired surrogate; nothing else changes. `complete`, when given, tells
 // whether every character came through (ToQString of the result gives the text back).
-CString FromQString(const QString& text, bool* complete = nullptr);
+ARDENO_API CString FromQString(const QString& text, bool* complete = nullptr);
 
 } // namespace ardeno

@@ -3,6 +3,8 @@
 // shaded faces of push-button cells.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/types.h>
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 class CDC;
 
 #pragma pack(push, 1)
-struct BITMAPINFOHEADER {
+struct ARDENO_API BITMAPINFOHEADER {
     DWORD biSize;
     LONG biWidth;
     LONG biHeight;
@@ -24,7 +26,7 @@ struct BITMAPINFOHEADER {
     DWORD biClrUsed;
     DWORD biClrImportant;
 };
-struct RGBQUAD {
+struct ARDENO_API RGBQUAD {
     BYTE rgbBlue;
     BYTE rgbGreen;
     BYTE rgbRed;
@@ -33,7 +35,7 @@ struct RGBQUAD {
 #pragma pack(pop)
 static_assert(sizeof(BITMAPINFOHEADER) == 40, "the information header is 40 bytes");
 
-class CxDib {
+class ARDENO_API CxDib {
 public:
     CxDib() = default;
     ~CxDib();

@@ -2,13 +2,15 @@
 // Always NUL-terminated, so it can be handed out as a C string.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace ardeno::detail {
 
-class CompactText {
+class ARDENO_API CompactText {
 public:
     CompactText() noexcept { Reset(); }
     CompactText(const CompactText&) = delete;

@@ -3,13 +3,15 @@
 // the entries it indexes.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace ardeno::detail {
 
-class PositionIndex {
+class ARDENO_API PositionIndex {
 public:
     // The index stored for (row, col), or -1.
     long Find(long row, long col) const

@@ -14,6 +14,8 @@
 // (or Close) before using the file directly.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/exceptions.h>
 #include <ardeno/platform/types.h>
@@ -22,7 +24,7 @@
 
 class CFile;
 
-class CArchive {
+class ARDENO_API CArchive {
 public:
     enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
 
@@ -119,6 +121,6 @@ private:
 };
 
 // The length prefix of the archive string form (charSize 1) or of the wide form (unicode).
-void AfxWriteStringLength(CArchive& ar, ULONGLONG length, BOOL unicode);
+ARDENO_API void AfxWriteStringLength(CArchive& ar, ULONGLONG length, BOOL unicode);
 // Reads a length prefix; charSize becomes 1 for bytes, 2 for the wide form.
-ULONGLONG AfxReadStringLength(CArchive& ar, int& charSize);
+ARDENO_API ULONGLONG AfxReadStringLength(CArchive& ar, int& charSize);

@@ -2,24 +2,26 @@
 // a backend that reaches the system clipboard (converting to Unicode there).
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 
 #include <functional>
 
 namespace ardeno {
 
-void SetClipboardText(const CString& text);
+ARDENO_API void SetClipboardText(const CString& text);
 // False when the clipboard holds no text.
-bool GetClipboardText(CString& text);
-void ClearClipboard();
+ARDENO_API bool GetClipboardText(CString& text);
+ARDENO_API void ClearClipboard();
 
-struct ClipboardBackend {
+struct ARDENO_API ClipboardBackend {
     std::function<void(const CString&)> set;
     std::function<bool(CString&)> get;
     std::function<void()> clear;
 };
 
 // Installs a backend; a backend with any empty function restores the in-process store.
-void SetClipboardBackend(ClipboardBackend backend);
+ARDENO_API void SetClipboardBackend(ClipboardBackend backend);
 
 } // namespace ardeno

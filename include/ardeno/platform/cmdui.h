@@ -3,10 +3,12 @@
 // toolbar that asked reads the answer back.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/types.h>
 
-class CCmdUI {
+class ARDENO_API CCmdUI {
 public:
     explicit CCmdUI(UINT nID = 0) : m_nID(nID) {}
     virtual ~CCmdUI() = default;

@@ -15,6 +15,8 @@
 // a small multiple of its input.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/types.h>
 
 #include <cstddef>
@@ -31,14 +33,14 @@ constexpr UINT kCodePageUtf8 = 65001;
 // (false, the active code page stays). False as well, with no change, for a code page that is not
 // available. True when `codePage` is the active one on return (asking for the active one again is
 // always fine).
-bool SetAnsiCodePage(UINT codePage);
-UINT GetAnsiCodePage();
+ARDENO_API bool SetAnsiCodePage(UINT codePage);
+ARDENO_API UINT GetAnsiCodePage();
 // True when SetAnsiCodePage would accept this code page.
-bool IsCodePageAvailable(UINT codePage);
+ARDENO_API bool IsCodePageAvailable(UINT codePage);
 
 namespace detail {
 // Held by every grid for its lifetime: while one is held the code page cannot change.
-class CodePageHold {
+class ARDENO_API CodePageHold {
 public:
     CodePageHold();
     CodePageHold(const CodePageHold&);
@@ -47,7 +49,7 @@ public:
 };
 } // namespace detail
 
-class CodePage {
+class ARDENO_API CodePage {
 public:
     // Lead byte of a multi-byte character: 0x81..0xFE for 949, 0xC2..0xF4 for UTF-8.
     static bool IsLeadByte(unsigned char b);

@@ -3,6 +3,8 @@
 // error) instead of touching memory it does not own.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/exceptions.h>
 #include <ardeno/platform/object.h>
@@ -115,7 +117,7 @@ protected:
     std::vector<TYPE> items_;
 };
 
-class CStringArray : public CArray<CString, const CString&> {
+class ARDENO_API CStringArray : public CArray<CString, const CString&> {
     DECLARE_SERIAL(CStringArray)
 
 public:
@@ -123,33 +125,33 @@ public:
     void Serialize(CArchive& ar) override;
 };
 
-class CObArray : public CArray<CObject*, CObject*> {
+class ARDENO_API CObArray : public CArray<CObject*, CObject*> {
     DECLARE_SERIAL(CObArray)
 };
 
-class CPtrArray : public CArray<void*, void*> {
+class ARDENO_API CPtrArray : public CArray<void*, void*> {
     DECLARE_DYNAMIC(CPtrArray)
 };
 
-class CDWordArray : public CArray<DWORD, DWORD> {
+class ARDENO_API CDWordArray : public CArray<DWORD, DWORD> {
     DECLARE_SERIAL(CDWordArray)
 
 public:
     void Serialize(CArchive& ar) override;
 };
 
-class CUIntArray : public CArray<UINT, UINT> {
+class ARDENO_API CUIntArray : public CArray<UINT, UINT> {
     DECLARE_DYNAMIC(CUIntArray)
 };
 
-class CWordArray : public CArray<WORD, WORD> {
+class ARDENO_API CWordArray : public CArray<WORD, WORD> {
     DECLARE_SERIAL(CWordArray)
 
 public:
     void Serialize(CArchive& ar) override;
 };
 
-class CByteArray : public CArray<BYTE, BYTE> {
+class ARDENO_API CByteArray : public CArray<BYTE, BYTE> {
     DECLARE_SERIAL(CByteArray)
 
 public:

@@ -5,6 +5,8 @@
 // Changes made through the functions or messages notify nothing, as on the platform.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/dialog.h>
 #include <ardeno/platform/gdi.h>
 #include <ardeno/platform/imagelist.h>
@@ -50,7 +52,7 @@ constexpr UINT CBN_CLOSEUP = 8;
 
 // The item at `index` (-1: the end). Searches start after `startAfter` (-1: from the first
 // item), wrap around, and ignore case; FindString and SelectString match a prefix.
-class CComboBox : public CWnd {
+class ARDENO_API CComboBox : public CWnd {
 public:
     CComboBox() = default;
     using CWnd::Create;
@@ -96,7 +98,7 @@ constexpr UINT CBEM_SETITEM = WM_USER + 12;
 constexpr UINT CBEM_GETITEM = WM_USER + 13;
 constexpr UINT CBEM_DELETEITEM = CB_DELETESTRING;
 
-struct COMBOBOXEXITEM {
+struct ARDENO_API COMBOBOXEXITEM {
     UINT mask;
     INT_PTR iItem;
     LPTSTR pszText;
@@ -109,7 +111,7 @@ struct COMBOBOXEXITEM {
 };
 using PCOMBOBOXEXITEM = COMBOBOXEXITEM*;
 
-class CComboBoxEx : public CComboBox {
+class ARDENO_API CComboBoxEx : public CComboBox {
 public:
     CComboBoxEx() = default;
     using CWnd::Create;
@@ -162,7 +164,7 @@ constexpr UINT TB_ENDTRACK = 8;
 // Tells its parent of every move the user makes with WM_HSCROLL (WM_VSCROLL for TBS_VERT):
 // the TB_ code in the low word, the position in the high word for TB_THUMBTRACK and
 // TB_THUMBPOSITION, the slider's window in lParam.
-class CSliderCtrl : public CWnd {
+class ARDENO_API CSliderCtrl : public CWnd {
 public:
     CSliderCtrl() = default;
     using CWnd::Create;
@@ -180,7 +182,7 @@ public:
 };
 
 // ---- Date and time picker ---------------------------------------------------------------------
-struct SYSTEMTIME {
+struct ARDENO_API SYSTEMTIME {
     WORD wYear;
     WORD wMonth;
     WORD wDayOfWeek; // 0 = Sunday; filled in on reading, ignored on writing
@@ -205,14 +207,14 @@ constexpr DWORD GDT_VALID = 0;
 constexpr DWORD GDT_NONE = 1;
 constexpr UINT DTN_DATETIMECHANGE = 0U - 759U;
 
-struct NMDATETIMECHANGE {
+struct ARDENO_API NMDATETIMECHANGE {
     NMHDR nmhdr;
     DWORD dwFlags; // GDT_VALID or GDT_NONE
     SYSTEMTIME st;
 };
 
 // Tells its parent of every change the user makes with WM_NOTIFY DTN_DATETIMECHANGE.
-class CDateTimeCtrl : public CWnd {
+class ARDENO_API CDateTimeCtrl : public CWnd {
 public:
     CDateTimeCtrl() = default;
     using CWnd::Create;
@@ -227,7 +229,7 @@ public:
 // ---- Bitmap button -----------------------------------------------------------------------------
 // A push button showing pictures instead of text: the up face, and optionally the faces while
 // pressed, while focused and while disabled (the up face stands in for a missing one).
-class CBitmapButton : public CButton {
+class ARDENO_API CBitmapButton : public CButton {
 public:
     CBitmapButton() = default;
     // From the library's bitmap resources; FALSE when the up face cannot be loaded (a missing

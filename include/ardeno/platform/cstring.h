@@ -2,13 +2,15 @@
 // indexes and cuts count bytes. Short strings live inline (no allocation up to 15 bytes).
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/types.h>
 
 #include <cstdarg>
 #include <string>
 #include <string_view>
 
-class CString {
+class ARDENO_API CString {
 public:
     CString() = default;
     CString(const char* text) : s_(text ? text : "") {}

@@ -3,11 +3,13 @@
 // that host code written against the interface compiles.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/types.h>
 
 using HRESULT = std::int32_t;
 
-struct GUID {
+struct ARDENO_API GUID {
     DWORD Data1;
     WORD Data2;
     WORD Data3;
@@ -23,7 +25,7 @@ struct IAdviseSink;
 struct IEnumFORMATETC;
 struct IEnumSTATDATA;
 
-struct FORMATETC {
+struct ARDENO_API FORMATETC {
     CLIPFORMAT cfFormat;
     DVTARGETDEVICE* ptd;
     DWORD dwAspect;
@@ -32,14 +34,14 @@ struct FORMATETC {
 };
 using LPFORMATETC = FORMATETC*;
 
-struct STGMEDIUM {
+struct ARDENO_API STGMEDIUM {
     DWORD tymed;
     void* handle; // the medium: a global memory block, a file name, a stream or a storage
     void* pUnkForRelease;
 };
 using LPSTGMEDIUM = STGMEDIUM*;
 
-struct IUnknown {
+struct ARDENO_API IUnknown {
     virtual HRESULT QueryInterface(REFIID riid, void** ppvObject) = 0;
     virtual ULONG AddRef() = 0;
     virtual ULONG Release() = 0;
@@ -48,7 +50,7 @@ protected:
     ~IUnknown() = default;
 };
 
-struct IDataObject : public IUnknown {
+struct ARDENO_API IDataObject : public IUnknown {
     virtual HRESULT GetData(FORMATETC* pformatetcIn, STGMEDIUM* pmedium) = 0;
     virtual HRESULT GetDataHere(FORMATETC* pformatetc, STGMEDIUM* pmedium) = 0;
     virtual HRESULT QueryGetData(FORMATETC* pformatetc) = 0;

@@ -9,6 +9,8 @@
 // GetText gives it back as a NUL-terminated text (cut at the first NUL byte).
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
@@ -18,7 +20,7 @@
 using CLIPFORMAT = unsigned short;
 constexpr CLIPFORMAT CF_TEXT = 1;
 
-class COleDataSource : public CObject {
+class ARDENO_API COleDataSource : public CObject {
 public:
     COleDataSource() = default;
     ~COleDataSource() override = default;
@@ -41,7 +43,7 @@ private:
     std::string m_block;
 };
 
-class COleDataObject {
+class ARDENO_API COleDataObject {
 public:
     // Takes the clipboard's text; FALSE (and nothing attached) when the clipboard has none.
     BOOL AttachClipboard();
@@ -58,4 +60,4 @@ private:
 };
 
 // TRUE when the clipboard offers data in the format.
-BOOL IsClipboardFormatAvailable(UINT format);
+ARDENO_API BOOL IsClipboardFormatAvailable(UINT format);

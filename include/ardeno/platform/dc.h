@@ -4,6 +4,8 @@
 // bottom edges, as the platform's drawing calls do.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/drawtext.h>
 #include <ardeno/platform/gdi.h>
@@ -14,7 +16,7 @@ class CWnd;
 using HDC = void*;
 using LPSIZE = SIZE*;
 
-struct PAINTSTRUCT {
+struct ARDENO_API PAINTSTRUCT {
     HDC hdc;
     BOOL fErase;
     RECT rcPaint;
@@ -113,7 +115,7 @@ constexpr int PHYSICALOFFSETY = 113;
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-struct TEXTMETRIC {
+struct ARDENO_API TEXTMETRIC {
     LONG tmHeight;
     LONG tmAscent;
     LONG tmDescent;
@@ -142,10 +144,10 @@ class QPaintDevice;
 namespace ardeno::detail {
 struct DCState;
 // Points a context at another device (a printer page): drawing goes there, GetPixel reads nothing.
-void AttachDevice(CDC& dc, QPaintDevice* device, bool printing);
+ARDENO_API void AttachDevice(CDC& dc, QPaintDevice* device, bool printing);
 }
 
-class CDC : public CObject {
+class ARDENO_API CDC : public CObject {
 public:
     CDC();
     ~CDC() override;
@@ -293,7 +295,7 @@ public:
 };
 
 // The context of OnPaint: it validates the window's invalid area and clips drawing to it.
-class CPaintDC : public CDC {
+class ARDENO_API CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* wnd);
     ~CPaintDC() override;
@@ -304,7 +306,7 @@ protected:
 };
 
 // A context on the whole client area of a window, usable outside OnPaint.
-class CClientDC : public CDC {
+class ARDENO_API CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* wnd);
     ~CClientDC() override;
@@ -313,7 +315,7 @@ protected:
     CWnd* m_pWnd;
 };
 
-class CWindowDC : public CClientDC {
+class ARDENO_API CWindowDC : public CClientDC {
 public:
     explicit CWindowDC(CWnd* wnd) : CClientDC(wnd) {}
 };

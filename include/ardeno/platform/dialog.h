@@ -8,6 +8,8 @@
 // its data as on OK.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/gdi.h>
 #include <ardeno/platform/wnd.h>
@@ -50,7 +52,7 @@ constexpr UINT ODS_CHECKED = 0x0008;
 constexpr UINT ODS_FOCUS = 0x0010;
 constexpr UINT ODS_DEFAULT = 0x0020;
 
-struct DRAWITEMSTRUCT {
+struct ARDENO_API DRAWITEMSTRUCT {
     UINT CtlType;
     UINT CtlID;
     UINT itemID;
@@ -99,7 +101,7 @@ constexpr DWORD DS_SETFONT = 0x0040;
 constexpr DWORD DS_CENTER = 0x0800;
 
 // One control of a dialog template; the rectangle is in dialog units.
-struct DialogItemTemplate {
+struct ARDENO_API DialogItemTemplate {
     const char* className; // "BUTTON", "EDIT", "STATIC", or a registered class such as "MFCGridCtrl"
     const char* text;      // UTF-8
     UINT id;
@@ -107,7 +109,7 @@ struct DialogItemTemplate {
     int x, y, cx, cy;
 };
 
-struct DialogTemplate {
+struct ARDENO_API DialogTemplate {
     const char* caption; // UTF-8
     DWORD style;
     int cx, cy; // dialog units
@@ -121,16 +123,16 @@ struct DialogTemplate {
 
 namespace ardeno {
 // Registers the template of the dialog resource `id` (the registry keeps a copy).
-void RegisterDialogTemplate(UINT id, const DialogTemplate& dialogTemplate);
-const DialogTemplate* FindDialogTemplate(UINT id);
+ARDENO_API void RegisterDialogTemplate(UINT id, const DialogTemplate& dialogTemplate);
+ARDENO_API const DialogTemplate* FindDialogTemplate(UINT id);
 // Converts dialog units to pixels with the default message font (4 horizontal units per average
 // character width, 8 vertical units per character height).
-void MapDialogUnits(RECT& rect);
+ARDENO_API void MapDialogUnits(RECT& rect);
 // The same with a dialog's own font.
-void MapDialogUnits(RECT& rect, const LOGFONT& font);
+ARDENO_API void MapDialogUnits(RECT& rect, const LOGFONT& font);
 // The font a dialog made from the template uses: the template's face and size, or the default
 // message font.
-LOGFONT DialogTemplateFont(const DialogTemplate& dialogTemplate);
+ARDENO_API LOGFONT DialogTemplateFont(const DialogTemplate& dialogTemplate);
 } // namespace ardeno
 
 // A button: push button, check box, radio button or group box, by its style. A BS_OWNERDRAW
@@ -138,7 +140,7 @@ LOGFONT DialogTemplateFont(const DialogTemplate& dialogTemplate);
 // WM_DRAWITEM: its parent draws it in OnDrawItem, or the button itself in DrawItem. A button tells
 // its parent of a click with WM_COMMAND BN_CLICKED, also for WM_LBUTTONDOWN / WM_LBUTTONUP sent
 // to it (the release inside the button clicks it) and for BM_CLICK.
-class CButton : public CWnd {
+class ARDENO_API CButton : public CWnd {
 public:
     CButton() = default;
     using CWnd::Create;
@@ -160,7 +162,7 @@ public:
 // the edit types the character at the caret (8 deletes before it, a lead byte waits for its
 // trail byte); a sent WM_KEYDOWN of Delete deletes after the caret, Home, End and the left and
 // right arrows move it.
-class CEdit : public CWnd {
+class ARDENO_API CEdit : public CWnd {
 public:
     CEdit() = default;
     using CWnd::Create;
@@ -181,14 +183,14 @@ public:
     BOOL Undo();
 };
 
-class CStatic : public CWnd {
+class ARDENO_API CStatic : public CWnd {
 public:
     CStatic() = default;
     using CWnd::Create;
     BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 };
 
-class CDataExchange {
+class ARDENO_API CDataExchange {
 public:
     CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
     // The control with that id (its window must exist); remembered for Fail().
@@ -203,20 +205,20 @@ public:
 };
 
 // Thrown by CDataExchange::Fail; UpdateData catches it and returns FALSE.
-class CUserException {
+class ARDENO_API CUserException {
 };
 
-void DDX_Text(CDataExchange* pDX, int id, CString& value);
-void DDX_Text(CDataExchange* pDX, int id, int& value);
-void DDX_Text(CDataExchange* pDX, int id, UINT& value);
-void DDX_Text(CDataExchange* pDX, int id, long& value);
-void DDX_Text(CDataExchange* pDX, int id, double& value);
+ARDENO_API void DDX_Text(CDataExchange* pDX, int id, CString& value);
+ARDENO_API void DDX_Text(CDataExchange* pDX, int id, int& value);
+ARDENO_API void DDX_Text(CDataExchange* pDX, int id, UINT& value);
+ARDENO_API void DDX_Text(CDataExchange* pDX, int id, long& value);
+ARDENO_API void DDX_Text(CDataExchange* pDX, int id, double& value);
 // `value` is the index of the checked button in the group that starts at the control `id`
 // (the following buttons up to the next WS_GROUP); -1 when none is checked.
-void DDX_Radio(CDataExchange* pDX, int id, int& value);
-void DDX_Check(CDataExchange* pDX, int id, int& value);
+ARDENO_API void DDX_Radio(CDataExchange* pDX, int id, int& value);
+ARDENO_API void DDX_Check(CDataExchange* pDX, int id, int& value);
 
-class CDialog : public CWnd {
+class ARDENO_API CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
 
 public:

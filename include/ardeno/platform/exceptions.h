@@ -2,12 +2,14 @@
 //     try { ar >> text; } catch (const CArchiveException& e) { e.ReportError(); }
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/modal.h>
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
 
-class CException : public CObject {
+class ARDENO_API CException : public CObject {
     DECLARE_DYNAMIC(CException)
 
 public:
@@ -26,7 +28,7 @@ public:
     virtual CString GetMessageText() const;
 };
 
-class CFileException : public CException {
+class ARDENO_API CFileException : public CException {
     DECLARE_DYNAMIC(CFileException)
 
 public:
@@ -62,7 +64,7 @@ public:
     CString m_strFileName;
 };
 
-class CArchiveException : public CException {
+class ARDENO_API CArchiveException : public CException {
     DECLARE_DYNAMIC(CArchiveException)
 
 public:
@@ -87,37 +89,37 @@ public:
     CString m_strFileName;
 };
 
-class CMemoryException : public CException {
+class ARDENO_API CMemoryException : public CException {
     DECLARE_DYNAMIC(CMemoryException)
 
 public:
     CString GetMessageText() const override;
 };
 
-class CNotSupportedException : public CException {
+class ARDENO_API CNotSupportedException : public CException {
     DECLARE_DYNAMIC(CNotSupportedException)
 
 public:
     CString GetMessageText() const override;
 };
 
-class CInvalidArgException : public CException {
+class ARDENO_API CInvalidArgException : public CException {
     DECLARE_DYNAMIC(CInvalidArgException)
 
 public:
     CString GetMessageText() const override;
 };
 
-class CResourceException : public CException {
+class ARDENO_API CResourceException : public CException {
     DECLARE_DYNAMIC(CResourceException)
 
 public:
     CString GetMessageText() const override;
 };
 
-[[noreturn]] void AfxThrowFileException(int cause, LONG osError = -1, LPCTSTR fileName = nullptr);
-[[noreturn]] void AfxThrowArchiveException(int cause, LPCTSTR fileName = nullptr);
-[[noreturn]] void AfxThrowMemoryException();
-[[noreturn]] void AfxThrowNotSupportedException();
-[[noreturn]] void AfxThrowInvalidArgException();
-[[noreturn]] void AfxThrowResourceException();
+[[noreturn]] ARDENO_API void AfxThrowFileException(int cause, LONG osError = -1, LPCTSTR fileName = nullptr);
+[[noreturn]] ARDENO_API void AfxThrowArchiveException(int cause, LPCTSTR fileName = nullptr);
+[[noreturn]] ARDENO_API void AfxThrowMemoryException();
+[[noreturn]] ARDENO_API void AfxThrowNotSupportedException();
+[[noreturn]] ARDENO_API void AfxThrowInvalidArgException();
+[[noreturn]] ARDENO_API void AfxThrowResourceException();

@@ -3,6 +3,8 @@
 // Open itself reports failure as FALSE (and fills the optional exception).
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/exceptions.h>
 #include <ardeno/platform/object.h>
@@ -11,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-class CFile : public CObject {
+class ARDENO_API CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
 
 public:
@@ -83,7 +85,7 @@ protected:
 
 // A buffered file with text mode (the default; typeBinary turns it off): a "\n" written becomes
 // "\r\n" on disk and a "\r\n" read becomes "\n". Positions and lengths count bytes on disk.
-class CStdioFile : public CFile {
+class ARDENO_API CStdioFile : public CFile {
     DECLARE_DYNAMIC(CStdioFile)
 
 public:
@@ -127,7 +129,7 @@ private:
 
 // A file in memory. It grows by at least growBytes at a time; memory it allocates comes from
 // malloc, so Detach hands it out to be released with free.
-class CMemFile : public CFile {
+class ARDENO_API CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
 
 public:

@@ -3,11 +3,13 @@
 // leaves the previous file as it was.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <string>
 
 namespace ardeno {
 
-class FileReplacement {
+class ARDENO_API FileReplacement {
 public:
     // Makes the temporary file in the target's folder. When the path is a symbolic link, the
     // file it leads to is replaced and the link stays.

@@ -3,6 +3,8 @@
 // alone, and DeleteObject() releases it.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
 
@@ -59,7 +61,7 @@ constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
 
-struct BITMAP {
+struct ARDENO_API BITMAP {
     LONG bmType;
     LONG bmWidth;
     LONG bmHeight;
@@ -69,13 +71,13 @@ struct BITMAP {
     LPVOID bmBits;
 };
 
-struct LOGPEN {
+struct ARDENO_API LOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;
     COLORREF lopnColor;
 };
 
-struct LOGBRUSH {
+struct ARDENO_API LOGBRUSH {
     UINT lbStyle;
     COLORREF lbColor;
     UINT_PTR lbHatch;
@@ -85,7 +87,7 @@ constexpr UINT BS_NULL = 1;
 constexpr UINT BS_HATCHED = 2;
 constexpr UINT BS_PATTERN = 3;
 
-class CGdiObject : public CObject {
+class ARDENO_API CGdiObject : public CObject {
 public:
     CGdiObject() = default;
     ~CGdiObject() override;
@@ -108,7 +110,7 @@ protected:
     virtual void ReleaseHandle(HGDIOBJ handle);
 };
 
-class CPen : public CGdiObject {
+class ARDENO_API CPen : public CGdiObject {
 public:
     CPen() = default;
     CPen(int style, int width, COLORREF colour) { CreatePen(style, width, colour); }
@@ -120,7 +122,7 @@ public:
 
 class CBitmap;
 
-class CBrush : public CGdiObject {
+class ARDENO_API CBrush : public CGdiObject {
 public:
     CBrush() = default;
     explicit CBrush(COLORREF colour) { CreateSolidBrush(colour); }
@@ -133,7 +135,7 @@ public:
     static CBrush* FromHandle(void* handle);
 };
 
-class CFont : public CGdiObject {
+class ARDENO_API CFont : public CGdiObject {
 public:
     CFont() = default;
     // The face goes through the font substitution table (faces of the original platform to the
@@ -149,7 +151,7 @@ public:
     static CFont* FromHandle(void* handle);
 };
 
-class CBitmap : public CGdiObject {
+class ARDENO_API CBitmap : public CGdiObject {
 public:
     CBitmap() = default;
     // A 32-bit colour bitmap, black.
@@ -164,7 +166,7 @@ public:
     static CBitmap* FromHandle(HBITMAP handle);
 };
 
-class CRgn : public CGdiObject {
+class ARDENO_API CRgn : public CGdiObject {
 public:
     CRgn() = default;
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
@@ -187,11 +189,11 @@ public:
 namespace ardeno {
 
 // Writes a PNG file (the path in the active code page); false when that fails.
-bool SaveBitmapPng(CBitmap& bitmap, const char* path);
+ARDENO_API bool SaveBitmapPng(CBitmap& bitmap, const char* path);
 
 // The face the toolkit draws for a face name of the original platform (UTF-8 in and out):
 // 굴림 → NanumGothic, Times New Roman → Liberation Serif, Arial → Liberation Sans,
 // Verdana and MS Sans Serif → DejaVu Sans; other names are kept.
-const char* SubstituteFontFace(const char* utf8Face);
+ARDENO_API const char* SubstituteFontFace(const char* utf8Face);
 
 } // namespace ardeno

@@ -1,6 +1,8 @@
 // CImageList: a row of equally sized images drawn by index, with an optional mask colour.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
 
@@ -27,7 +29,7 @@ constexpr UINT ILD_FOCUS = ILD_BLEND25;
 constexpr UINT ILD_SELECTED = ILD_BLEND50;
 constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 
-struct IMAGEINFO {
+struct ARDENO_API IMAGEINFO {
     void* hbmImage;
     void* hbmMask;
     int Unused1;
@@ -39,7 +41,7 @@ namespace ardeno::detail {
 struct ImageListData;
 }
 
-class CImageList : public CObject {
+class ARDENO_API CImageList : public CObject {
 public:
     CImageList();
     ~CImageList() override;

@@ -10,6 +10,8 @@
 // counts as none.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
@@ -46,7 +48,7 @@ constexpr UINT TPM_NONOTIFY = 0x0080;
 constexpr UINT TPM_RETURNCMD = 0x0100;
 
 // One item of a menu template; `children` are the items of an MF_POPUP item.
-struct MenuItemTemplate {
+struct ARDENO_API MenuItemTemplate {
     UINT flags = MF_STRING;
     UINT id = 0;
     const char* text = ""; // UTF-8
@@ -55,10 +57,10 @@ struct MenuItemTemplate {
 
 namespace ardeno {
 // Registers the menu resource `id` (the registry keeps a copy); LoadMenu builds from it.
-void RegisterMenuTemplate(UINT id, const std::vector<MenuItemTemplate>& items);
+ARDENO_API void RegisterMenuTemplate(UINT id, const std::vector<MenuItemTemplate>& items);
 } // namespace ardeno
 
-class CMenu : public CObject {
+class ARDENO_API CMenu : public CObject {
 public:
     CMenu() = default;
     ~CMenu() override;

@@ -11,6 +11,8 @@
 // from any thread; a hook may replace itself while it runs.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/types.h>
 
@@ -75,7 +77,7 @@ namespace ardeno {
 // submenus follow in order; separators are left out). The answer is the chosen id, 0 for none.
 enum class ModalKind { MessageBox, Dialog, FileOpen, FileSave, Folder, Color, Print, Menu };
 
-struct ModalRequest {
+struct ARDENO_API ModalRequest {
     ModalKind kind = ModalKind::MessageBox;
     CString text;    // message box text; initial file name or folder
     CString caption; // title; for file dialogs the filter may follow in text
@@ -90,13 +92,13 @@ struct ModalRequest {
 
 using ModalHook = std::function<int(ModalRequest&)>;
 
-void SetModalHook(ModalHook hook);
-void SetDefaultModalRunner(ModalHook runner);
-int RunModal(ModalRequest& request);
+ARDENO_API void SetModalHook(ModalHook hook);
+ARDENO_API void SetDefaultModalRunner(ModalHook runner);
+ARDENO_API int RunModal(ModalRequest& request);
 
 // The answer given when nobody answers: IDNO for a yes/no box, 0 for a menu, IDCANCEL otherwise.
-int UnansweredResult(const ModalRequest& request);
+ARDENO_API int UnansweredResult(const ModalRequest& request);
 
 } // namespace ardeno
 
-int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
+ARDENO_API int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);

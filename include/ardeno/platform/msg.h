@@ -3,9 +3,11 @@
 // the cursor was then, in screen coordinates).
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/types.h>
 
-struct MSG {
+struct ARDENO_API MSG {
     HWND hwnd;
     UINT message;
     WPARAM wParam;

@@ -4,6 +4,8 @@
 // dynamically creatable, a static `CreateObject()`.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/types.h>
 
 class CArchive;
@@ -11,7 +13,7 @@ class CObject;
 
 // One record per class. The records are constant-initialised, so they are usable from any static
 // initialiser; base records are linked by pointer and form a tree without cycles.
-struct CRuntimeClass {
+struct ARDENO_API CRuntimeClass {
     const char* m_lpszClassName;
     int m_nObjectSize;
     UINT m_wSchema; // 0xFFFF: not serialisable
@@ -29,12 +31,12 @@ struct CRuntimeClass {
 
 namespace ardeno::detail {
 // Registers a class record for CRuntimeClass::FromName.
-struct ClassRegistration {
+struct ARDENO_API ClassRegistration {
     explicit ClassRegistration(CRuntimeClass* record);
 };
 } // namespace ardeno::detail
 
-class CObject {
+class ARDENO_API CObject {
 public:
     static CRuntimeClass classCObject;
     static CRuntimeClass* GetThisClass() { return &classCObject; }

@@ -2,6 +2,8 @@
 // identical on every machine.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/types.h>
 
 constexpr int COLOR_WINDOW = 5;
@@ -25,12 +27,12 @@ constexpr int COLOR_INFOBK = 24;
 // 0x808080, 3-D highlight 0xFFFFFF, 3-D light 0xC0C0C0, 3-D dark shadow 0x000000, button text
 // 0x000000, grey text 0x808080, highlight 0x800000, highlight text 0xFFFFFF, info background
 // 0xE1FFFF, info text 0x000000. Unknown indexes give 0.
-COLORREF GetSysColor(int index);
+ARDENO_API COLORREF GetSysColor(int index);
 
 namespace ardeno {
 
 // The default message font: face "굴림" (in the active code page), height -12 (9 points at
 // 96 dpi), normal weight, Hangul character set.
-LOGFONT GetMessageFont();
+ARDENO_API LOGFONT GetMessageFont();
 
 } // namespace ardeno

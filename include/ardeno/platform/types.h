@@ -2,6 +2,8 @@
 // for the original platform compiles unchanged.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -68,15 +70,15 @@ constexpr WORD LOWORD(DWORD_PTR v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(DWORD_PTR v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr LONG MAKELONG(WORD lo, WORD hi) { return static_cast<LONG>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16)); }
 
-struct POINT {
+struct ARDENO_API POINT {
     LONG x;
     LONG y;
 };
-struct SIZE {
+struct ARDENO_API SIZE {
     LONG cx;
     LONG cy;
 };
-struct RECT {
+struct ARDENO_API RECT {
     LONG left;
     LONG top;
     LONG right;
@@ -86,7 +88,7 @@ using LPPOINT = POINT*;
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 
-class CSize : public SIZE {
+class ARDENO_API CSize : public SIZE {
 public:
     CSize() : SIZE{0, 0} {}
     CSize(int x, int y) : SIZE{x, y} {}
@@ -99,7 +101,7 @@ public:
     void operator-=(const SIZE& o) { cx -= o.cx; cy -= o.cy; }
 };
 
-class CPoint : public POINT {
+class ARDENO_API CPoint : public POINT {
 public:
     CPoint() : POINT{0, 0} {}
     CPoint(int x0, int y0) : POINT{x0, y0} {}
@@ -116,7 +118,7 @@ public:
 
 // A rectangle with the classic semantics: right and bottom are exclusive for Width/Height and
 // PtInRect; the grid's own geometry treats them as inclusive where it says so.
-class CRect : public RECT {
+class ARDENO_API CRect : public RECT {
 public:
     CRect() : RECT{0, 0, 0, 0} {}
     CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
@@ -174,7 +176,7 @@ public:
 
 // The font record with the classic field names; the face name is single-byte text.
 constexpr int LF_FACESIZE = 32;
-struct LOGFONT {
+struct ARDENO_API LOGFONT {
     LONG lfHeight;
     LONG lfWidth;
     LONG lfEscapement;
@@ -195,7 +197,7 @@ using LPLOGFONT = LOGFONT*;
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;
 
-struct NMHDR {
+struct ARDENO_API NMHDR {
     HWND hwndFrom;
     UINT_PTR idFrom;
     UINT code;

@@ -4,6 +4,8 @@
 // through WindowProc, which calls the virtual handlers below; hosts override those.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/msg.h>
 #include <ardeno/platform/nonclient.h>
@@ -112,7 +114,7 @@ constexpr UINT SIF_DISABLENOSCROLL = 0x0008;
 constexpr UINT SIF_TRACKPOS = 0x0010;
 constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
 
-struct SCROLLINFO {
+struct ARDENO_API SCROLLINFO {
     UINT cbSize;
     UINT fMask;
     int nMin;
@@ -284,7 +286,7 @@ constexpr UINT kIdcHelp = 32651;
 
 // A window class: the registry keeps the cursor, background and class styles that CreateEx
 // gives the windows of that class.
-struct WNDCLASS {
+struct ARDENO_API WNDCLASS {
     UINT style;
     WNDPROC lpfnWndProc;
     int cbClsExtra;
@@ -297,7 +299,7 @@ struct WNDCLASS {
     LPCTSTR lpszClassName;
 };
 
-struct CREATESTRUCT {
+struct ARDENO_API CREATESTRUCT {
     LPVOID lpCreateParams;
     HINSTANCE hInstance;
     void* hMenu;
@@ -313,36 +315,36 @@ struct CREATESTRUCT {
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
-LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL GetClassInfo(HINSTANCE hInstance, LPCTSTR className, WNDCLASS* wndClass);
-BOOL AfxRegisterClass(WNDCLASS* wndClass);
-HINSTANCE AfxGetInstanceHandle();
-HINSTANCE AfxGetResourceHandle();
+ARDENO_API LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+ARDENO_API BOOL GetClassInfo(HINSTANCE hInstance, LPCTSTR className, WNDCLASS* wndClass);
+ARDENO_API BOOL AfxRegisterClass(WNDCLASS* wndClass);
+ARDENO_API HINSTANCE AfxGetInstanceHandle();
+ARDENO_API HINSTANCE AfxGetResourceHandle();
 
 // Cursors: the standard ones and the library's cursor resources (with its resource handle).
-HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR name);
-HCURSOR SetCursor(HCURSOR cursor);
-HCURSOR GetCursor();
+ARDENO_API HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR name);
+ARDENO_API HCURSOR SetCursor(HCURSOR cursor);
+ARDENO_API HCURSOR GetCursor();
 // The pointer on the screen: the toolkit's, or without a display the point of the last pointer
 // event or SetCursorPos.
-BOOL GetCursorPos(POINT* point);
-BOOL SetCursorPos(int x, int y);
+ARDENO_API BOOL GetCursorPos(POINT* point);
+ARDENO_API BOOL SetCursorPos(int x, int y);
 // High bit set while the key is down (Shift, Control, Alt, the mouse buttons). While an input
 // event is handled, the keys held with it; otherwise the state a host set with SetKeyboardState,
 // or else the toolkit's.
-SHORT GetKeyState(int virtualKey);
+ARDENO_API SHORT GetKeyState(int virtualKey);
 // 256 bytes indexed by virtual key, high bit set for a key that is down. A host or a test sets
 // the modifier keys that messages it sends are handled with; the next real input event ends it.
-BOOL SetKeyboardState(const BYTE* keyState);
-BOOL GetKeyboardState(BYTE* keyState);
-BOOL ReleaseCapture();
-BOOL ClipCursor(LPCRECT rect);
-BOOL IsWindow(HWND hWnd);
+ARDENO_API BOOL SetKeyboardState(const BYTE* keyState);
+ARDENO_API BOOL GetKeyboardState(BYTE* keyState);
+ARDENO_API BOOL ReleaseCapture();
+ARDENO_API BOOL ClipCursor(LPCRECT rect);
+ARDENO_API BOOL IsWindow(HWND hWnd);
 // The name of the window's class (the registered one, or the built-in control's); 0 without a window.
-int GetClassName(HWND hWnd, LPTSTR className, int maxCount);
+ARDENO_API int GetClassName(HWND hWnd, LPTSTR className, int maxCount);
 // The first visible top-level window of that class (and title, when given); null when none.
-HWND FindWindow(LPCTSTR className, LPCTSTR windowName);
-UINT GetDoubleClickTime();
+ARDENO_API HWND FindWindow(LPCTSTR className, LPCTSTR windowName);
+ARDENO_API UINT GetDoubleClickTime();
 
 // System metrics: screen sizes from the toolkit (the virtual screen spans every monitor), the
 // scroll bar extent of the style, fixed values for the rest.
@@ -365,9 +367,9 @@ constexpr int SM_YVIRTUALSCREEN = 77;
 constexpr int SM_CXVIRTUALSCREEN = 78;
 constexpr int SM_CYVIRTUALSCREEN = 79;
 constexpr int SM_CMONITORS = 80;
-int GetSystemMetrics(int index);
+ARDENO_API int GetSystemMetrics(int index);
 
-class CWnd : public CObject {
+class ARDENO_API CWnd : public CObject {
     DECLARE_DYNAMIC(CWnd)
 
 public:
@@ -573,7 +575,7 @@ protected:
 };
 
 // A scroll bar control; the window's own bars are reached through CWnd's scroll functions.
-class CScrollBar : public CWnd {
+class ARDENO_API CScrollBar : public CWnd {
 public:
     CScrollBar() = default;
 };
@@ -581,13 +583,13 @@ public:
 namespace ardeno {
 
 // Processes what is pending (posted messages, due timers, paints) for up to that long.
-void PumpMessages(int milliseconds = 0);
+ARDENO_API void PumpMessages(int milliseconds = 0);
 // Runs until the last top-level window closes; returns the loop's exit code.
-int RunMessageLoop();
+ARDENO_API int RunMessageLoop();
 // Makes the toolkit's application object when the host has none; installs the clipboard and the
 // modal runner of the toolkit. Every window, font and drawing context calls it.
-void EnsureApplication();
+ARDENO_API void EnsureApplication();
 // True when the toolkit runs without a display (the offscreen platform of the tests).
-bool IsHeadless();
+ARDENO_API bool IsHeadless();
 
 } // namespace ardeno

@@ -4,6 +4,8 @@
 // texture buffer (the same bitmap the grid's shaded button faces are made of).
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/dc.h>
 #include <ardeno/platform/gdi.h>
 #include <ardeno/platform/types.h>
@@ -14,7 +16,7 @@ class CImageList;
 
 using CCeXDib = CxDib;
 
-class CPPDrawManager {
+class ARDENO_API CPPDrawManager {
 public:
     // Background effects (any other code fills solid).
     enum {

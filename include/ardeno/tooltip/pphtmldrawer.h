@@ -8,6 +8,8 @@
 // whenever it changes.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/dc.h>
 #include <ardeno/platform/types.h>
@@ -23,14 +25,14 @@ class HtmlLayout;
 }
 
 // A window message sent back to the host: hyperlink callbacks and hot-area changes.
-struct PPHTML_CALLBACK {
+struct ARDENO_API PPHTML_CALLBACK {
     HWND hWnd = nullptr;
     UINT nMessage = 0;
     LPARAM lParam = 0;
 };
 
 // One drawn piece of a hyperlink.
-struct PPHTML_HOTAREA {
+struct ARDENO_API PPHTML_HOTAREA {
     CRect rect;
     int nKind = 0; // 1 "href" (an address), 2 "msg" (a message for the host)
     CString sTarget;
@@ -38,7 +40,7 @@ struct PPHTML_HOTAREA {
 };
 
 // One laid-out line, as the measure pass found it.
-struct PPHTML_LINE {
+struct ARDENO_API PPHTML_LINE {
     int nWidth = 0;
     int nHeight = 0;
     int nPercent = 0; // width given as a percentage of the available width (rules)
@@ -48,7 +50,7 @@ struct PPHTML_LINE {
     int nAscent = 0; // where the baseline lies below the top of the line
 };
 
-class CPPHtmlDrawer {
+class ARDENO_API CPPHtmlDrawer {
 public:
     static constexpr int kLinkNone = -2;
     static constexpr int kKindHref = 1;

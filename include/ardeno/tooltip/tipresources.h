@@ -4,6 +4,8 @@
 // by the text; a name that no source was registered under shows nothing.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/gdi.h>
 #include <ardeno/platform/wnd.h>
@@ -22,20 +24,20 @@ using StringSource = std::function<bool(UINT id, CString& text)>;
 // `library` names the source as tooltip text does ("srcdll"); an empty or null name is the
 // application's own, used by "idres". Without an application source, "idres" pictures come from
 // the library's own resources. An empty function removes the source.
-void SetPictureSource(LPCTSTR library, PictureSource source);
-void SetStringSource(LPCTSTR library, StringSource source);
+ARDENO_API void SetPictureSource(LPCTSTR library, PictureSource source);
+ARDENO_API void SetStringSource(LPCTSTR library, StringSource source);
 
 // A picture and a string of a source ("" or null: the application's); false when there is none.
-bool LoadSourcePicture(LPCTSTR library, UINT id, std::string& imageBytes);
-bool LoadSourceString(LPCTSTR library, UINT id, CString& text);
+ARDENO_API bool LoadSourcePicture(LPCTSTR library, UINT id, std::string& imageBytes);
+ARDENO_API bool LoadSourceString(LPCTSTR library, UINT id, CString& text);
 
 // Handles that tooltip text may name with "handle=N": the number returned (never 0) stands for
 // the bitmap or icon until it is removed. The caller keeps the object alive while it is
 // registered. A number that was not returned here shows nothing, whatever the text says.
-UINT RegisterTipBitmap(HBITMAP bitmap);
-UINT RegisterTipIcon(HICON icon);
-void UnregisterTipHandle(UINT handle);
-HBITMAP FindTipBitmap(UINT handle);
-HICON FindTipIcon(UINT handle);
+ARDENO_API UINT RegisterTipBitmap(HBITMAP bitmap);
+ARDENO_API UINT RegisterTipIcon(HICON icon);
+ARDENO_API void UnregisterTipHandle(UINT handle);
+ARDENO_API HBITMAP FindTipBitmap(UINT handle);
+ARDENO_API HICON FindTipIcon(UINT handle);
 
 } // namespace ardeno
