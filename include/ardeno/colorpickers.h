@@ -4,6 +4,8 @@
 // The grid opens the button and the list for its colour cells; hosts may use every one of them.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/controls.h>
 #include <ardeno/platform/dialog.h>
 #include <ardeno/platform/gdi.h>
@@ -20,7 +22,7 @@ constexpr UINT WM_COLORBTN_CHANGE = WM_USER + 1250;
 // chosen colour and m_strColor the colour field: a decimal index, "BYLAYER" or "BYCOLOR". The
 // field also takes the names ByBlock and Red to White (as their indexes); OK with anything else
 // in it shows "NOT FOUND" there and keeps the dialog open with the previous choice.
-class CCadSelColorDlg : public CDialog {
+class ARDENO_API CCadSelColorDlg : public CDialog {
 public:
     enum { IDD = 16997 };
     explicit CCadSelColorDlg(CWnd* pParent = nullptr);
@@ -50,7 +52,7 @@ protected:
 // dialog). It drops from the bottom-left corner of m_pButton (above it, or moved left, where the
 // screen ends), holds the mouse while open and closes with IDCANCEL on a click outside. After
 // IDOK m_color is the chosen colour.
-class CColorBtnDlg : public CDialog {
+class ARDENO_API CColorBtnDlg : public CDialog {
 public:
     enum { IDD = 16994 };
     explicit CColorBtnDlg(CWnd* pParent = nullptr);
@@ -84,7 +86,7 @@ protected:
 // closes itself; the object deletes itself when its window goes. A button made with the default
 // constructor has no window and is the host's: Serialize on it stores or loads the pop-up's
 // twenty colours (80 bytes of colour values, then 20 bytes of ranks).
-class CColorBtn : public CButton {
+class ARDENO_API CColorBtn : public CButton {
 public:
     CColorBtn();
     CColorBtn(CWnd* pParent, CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn, CString sInitText,

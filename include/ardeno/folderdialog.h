@@ -6,12 +6,14 @@
 // messaging operations; those do nothing while no browser is open.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/cstring.h>
 #include <ardeno/platform/modal.h>
 #include <ardeno/platform/shell.h>
 #include <ardeno/platform/wnd.h>
 
-class CFolderDialog {
+class ARDENO_API CFolderDialog {
 public:
     // flags are added to BIF_STATUSTEXT | BIF_EDITBOX | BIF_NEWDIALOGSTYLE; the title is the
     // library's own.

@@ -9,10 +9,12 @@
 // cells. The dialogs stay the host's: it keeps them alive while the grid may open them.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/dialog.h>
 #include <ardeno/platform/modal.h>
 
-class CUserDialog : public CDialog {
+class ARDENO_API CUserDialog : public CDialog {
     DECLARE_DYNAMIC(CUserDialog)
 
 public:

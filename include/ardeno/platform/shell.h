@@ -14,6 +14,8 @@
 // answer IDOK, with `path` set or else for the selection the browser holds.
 #pragma once
 
+#include <ardeno/export.h>
+
 #include <ardeno/platform/wnd.h>
 
 constexpr int MAX_PATH = 260;
@@ -24,7 +26,7 @@ using LPCITEMIDLIST = const ITEMIDLIST*;
 
 using BFFCALLBACK = int (*)(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
 
-struct BROWSEINFO {
+struct ARDENO_API BROWSEINFO {
     HWND hwndOwner;
     LPCITEMIDLIST pidlRoot;
     LPTSTR pszDisplayName; // MAX_PATH bytes: receives the chosen item's name
@@ -52,10 +54,10 @@ constexpr UINT BFFM_ENABLEOK = WM_USER + 101;
 constexpr UINT BFFM_SETSELECTIONA = WM_USER + 102;
 
 // The chosen item, or null when the user cancelled.
-LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO bi);
+ARDENO_API LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO bi);
 // Copies the item's path into `path` (MAX_PATH bytes); FALSE, with `path` empty, for an item
 // without a path of the file system or with one too long for the buffer.
-BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPTSTR path);
+ARDENO_API BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPTSTR path);
 // An item list for a path (code page text).
-LPITEMIDLIST ILCreateFromPath(LPCTSTR path);
-void ILFree(LPITEMIDLIST pidl);
+ARDENO_API LPITEMIDLIST ILCreateFromPath(LPCTSTR path);
+ARDENO_API void ILFree(LPITEMIDLIST pidl);
