@@ -52,17 +52,26 @@ class CPPToolTip;
 class CCalculater;
 class CDC;
 
-// A sort comparison routine: (lParam of one cell, lParam of the other, the caller's data).
+/// A sort comparison routine: (lParam of one cell, lParam of the other, the caller's data).
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
+/// The grid window: a table of typed cells with fixed (heading) rows and columns, editing,
+/// selection, merges, formulas, undo and the text, archive and XML forms.
+///
+/// The grid owns its cells (CGridCell) and deletes them with itself. Texts are bytes in the
+/// active code page. A grid and its cells live on the UI thread, the thread of the event loop;
+/// call every member from there. Rows and columns count from 0, fixed ones included. Members
+/// that take a cell return FALSE (or an empty value) for a cell outside the grid.
 class ARDENO_API CGridCtrl : public CWnd {
     DECLARE_DYNCREATE(CGridCtrl)
 
 public:
-    // The names of the cell types, indexed by type code; entries 20 to 23 are empty.
+    /// The names of the cell types, indexed by type code; entries 20 to 23 are empty.
     static const char* const GridItemTypeString[kCellTypeCount];
 
+    /// Makes the model with its cells; the window comes with Create.
     CGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
+    /// Deletes every cell and destroys the window. Notifications reach the parent until then.
     ~CGridCtrl() override;
 
     // ---- Overridable readers and operations (in their slot order) -------------------------
@@ -74,7 +83,7 @@ public:
     virtual CString GetItemComboString(int nRow, int nCol);
     virtual CImageList* GetItemComboImageList(int nRow, int nCol);
     virtual void CutSelectedText();
-    // The data source holding the selection's text; it stays the grid's until the next copy.
+    /// The data source holding the selection's text; it stays the grid's until the next copy.
     virtual COleDataSource* CopyTextFromGrid();
     virtual BOOL PasteTextToGrid(CCellID cell, COleDataObject* pDataObject);
     virtual int GetPasteColSize(CString text);
@@ -83,10 +92,14 @@ public:
     virtual void OnEditCopy();
     virtual void OnEditPaste();
     virtual void OnEditSelectAll();
+    /// Makes the cell for a new slot; the grid owns what it returns. Override to make cells of a
+    /// class of your own.
     virtual CGridCell* CreateCell(int nRow, int nCol);
+    /// Called on a cell about to be deleted by the grid, before the delete.
     virtual void EmptyCell(CGridCell* pCell, int nRow, int nCol);
 
     // ---- Construction, dimensions ---------------------------------------------------------
+    /// Deletes every cell and sets every count, fixed ones included, to 0.
     BOOL DeleteAllItems();
 
     int GetRowCount() const { return m_nRows; }
@@ -98,10 +111,17 @@ public:
     long GetFixedRows() const { return m_nFixedRows; }
     long GetFixedCols() const { return m_nFixedCols; }
 
+    /// Sets the number of rows, fixed ones included. New rows get new cells (CreateCell) and the
+    /// default height; the cells of removed rows are deleted, and the fixed count and the focus
+    /// follow a grid made smaller. bClearMerge clears every merge.
+    /// @throws CInvalidArgException for a negative count (the grid is unchanged).
     BOOL SetRowCount(int nRows = 10, BOOL bClearMerge = TRUE);
+    /// Sets the number of columns, as SetRowCount does for rows.
+    /// @throws CInvalidArgException for a negative count (the grid is unchanged).
     BOOL SetColumnCount(int nCols = 10, BOOL bClearMerge = TRUE);
     BOOL SetRows(long nRows, BOOL bClearMerge = TRUE) { return SetRowCount(static_cast<int>(nRows), bClearMerge); }
     BOOL SetCols(long nCols, BOOL bClearMerge = TRUE) { return SetColumnCount(static_cast<int>(nCols), bClearMerge); }
+    /// Sets the number of fixed (heading) rows at the top, adding rows when the grid has fewer.
     BOOL SetFixedRowCount(int nFixedRows = 1);
     BOOL SetFixedColumnCount(int nFixedCols = 1);
     BOOL SetFiexedRows(long nFixedRows) { return SetFixedRowCount(static_cast<int>(nFixedRows)); }
@@ -124,11 +144,18 @@ public:
     BOOL IsCellFixed(int nRow, int nCol) const { return nRow < m_nFixedRows || nCol < m_nFixedCols; }
 
     // ---- Cells ----------------------------------------------------------------------------
+    /// The cell at (nRow, nCol), still owned by the grid; null outside the grid.
     CGridCell* GetCell(int nRow, int nCol) const;
+    /// Puts pCell into the slot: the grid owns it from now on. The cell that was there is not
+    /// deleted: it becomes the caller's (get it with GetCell first). FALSE outside the grid,
+    /// and then pCell stays the caller's.
     BOOL SetCell(int nRow, int nCol, CGridCell* pCell);
 
     // ---- Item text and values ---------------------------------------------------------------
+    /// Sets the cell's text and the text it shows, recording the old text for undo. A null text
+    /// is empty.
     BOOL SetItemText(int nRow, int nCol, const char* text);
+    /// Sets the cell's text alone: no undo record, the shown text unchanged.
     BOOL SetItemTextOnly(int nRow, int nCol, const char* text);
     CString GetTextMatrix(int nRow, int nCol) { return GetItemText(nRow, nCol); }
     long GetComboIndex(long nRow, long nCol);
@@ -136,8 +163,8 @@ public:
     long GetValidRow(long nCol, BOOL bFromStart);
     long GetValidCol(long nRow, BOOL bFromStart);
 
-    // Cuts text at every delimiter character (a double-byte character is never a delimiter)
-    // and appends the non-empty pieces; the array is not cleared first.
+    /// Cuts text at every delimiter character (a double-byte character is never a delimiter)
+    /// and appends the non-empty pieces; the array is not cleared first.
     static void SplitTokens(const CString& text, const char* delimiters, CStringArray& out);
 
     BOOL GetItem(GV_ITEM* pItem);
@@ -164,7 +191,7 @@ public:
     BOOL SetItemFgColour(int nRow, int nCol, COLORREF colour = CLR_DEFAULT);
     COLORREF GetItemFgColour(int nRow, int nCol) const;
     BOOL SetItemFont(int nRow, int nCol, const LOGFONT* font);
-    // The returned record is shared by every cell with the same font: copy it to change it.
+    /// The returned record is shared by every cell with the same font: copy it to change it.
     const LOGFONT* GetItemFont(int nRow, int nCol) const;
     BOOL SetItemData(int nRow, int nCol, long data);
     long GetItemData(int nRow, int nCol) const;
@@ -222,8 +249,8 @@ public:
     int GetSelectedCountOnNoMerge();
 
     // ---- Rows and columns: insertion, deletion, swaps, tree rows ---------------------------------
-    // Insertions and deletions clear the selection; the focus stays on its cell (it is cleared
-    // when its cell is deleted). nOnlyCol / nOnlyRow work on one column or row only.
+    /// Insertions and deletions clear the selection; the focus stays on its cell (it is cleared
+    /// when its cell is deleted). nOnlyCol / nOnlyRow work on one column or row only.
     int InsertRow(const char* heading, int nRow = -1, int nOnlyCol = -1, long nHeight = 0);
     int InsertDirectRow(const char* heading, int nRow, long nHeight);
     int InsertColumn(const char* heading, UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE, int nCol = -1,
@@ -248,8 +275,8 @@ public:
     void SetRadioAndRange(int nRow, int nCol, int nMinRow, int nMinCol, int nMaxRow, int nMaxCol);
     void SetRadio(long nRow, long nCol);
     void SetProcess(long nRow, long nCol, int nProcessPercent, int nCompletePercent);
-    // A click on a check box in a fixed row: sets the column below it by the auto-check type.
-    // FALSE when the rule does not apply to the cell.
+    /// A click on a check box in a fixed row: sets the column below it by the auto-check type.
+    /// FALSE when the rule does not apply to the cell.
     BOOL CheckAllFromFixedRow(int nRow, int nCol);
 
     // ---- CAD colour index -----------------------------------------------------------------------
@@ -289,40 +316,40 @@ public:
     int GetHistoryPosition() const;
     const CHistory* GetHistoryRecord(int index) const;
     void SetModified(int bModified = TRUE, int nRow = -1, int nCol = -1);
-    // Clears every cell's GVS_MODIFIED bit. Cells are walked only when the grid may have set one
-    // (through its own operations or a cell handed in with SetCell); a bit written directly into
-    // a cell obtained from GetCell is cleared by SetItemState(row, col, state) instead.
+    /// Clears every cell's GVS_MODIFIED bit. Cells are walked only when the grid may have set one
+    /// (through its own operations or a cell handed in with SetCell); a bit written directly into
+    /// a cell obtained from GetCell is cleared by SetItemState(row, col, state) instead.
     void ClearModified();
     BOOL GetModified(int nRow = -1, int nCol = -1) const;
     BOOL IsModifiedRow(int nRow) const;
     BOOL IsModifiedCol(int nCol) const;
 
     // ---- Formulas, totals and links -------------------------------------------------------------
-    // The value of a formula (a leading "=" is skipped) as text: "=1+2" gives "3".
+    /// The value of a formula (a leading "=" is skipped) as text: "=1+2" gives "3".
     CString DoCompile(CString formula);
-    // "B3" is row 2, column 1 (counted from the grid's first row and column); (-1, -1) for a text
-    // of fewer than two characters. Nothing else is checked.
+    /// "B3" is row 2, column 1 (counted from the grid's first row and column); (-1, -1) for a text
+    /// of fewer than two characters. Nothing else is checked.
     CCellID GetCellIDFromString(CString reference);
-    // A formula operand that is not a plain number: its leading number, or else the value of the
-    // cell it names.
+    /// A formula operand that is not a plain number: its leading number, or else the value of the
+    /// cell it names.
     double GetValueOfString(CString token);
-    // Sets total to the sum of the rectangle between two references; returns the largest number
-    // of decimals among the cells' texts.
+    /// Sets total to the sum of the rectangle between two references; returns the largest number
+    /// of decimals among the cells' texts.
     long DoSum(CString first, CString second, double& total);
-    // The text a total cell (types 20 to 23) shows.
+    /// The text a total cell (types 20 to 23) shows.
     CString GetSubTotalString(long nRow, long nCol);
-    // Redraws the total cells that depend on the cell (nRow, nCol), each once, inputs first.
+    /// Redraws the total cells that depend on the cell (nRow, nCol), each once, inputs first.
     void RedrawCellTotalSum(long nRow, long nCol);
-    // Redraws every visible formula cell; 0 when there is nothing to draw on.
+    /// Redraws every visible formula cell; 0 when there is nothing to draw on.
     int RedrawVisibleCalcCell(CDC* pDC);
     BOOL SetTextMatrixLink(int nRow, int nCol, long linkType, void* pVariable, UINT nFormat,
                            LinkConverter converter);
     BOOL SetStringChangeRtn(int nRow, int nCol, TextConverter converter);
-    // Moves every linked cell's value into its variable (non-zero) or the variables into the cells.
+    /// Moves every linked cell's value into its variable (non-zero) or the variables into the cells.
     void UpdateLink(int toVariables);
 
 private:
-    // A referenced cell's value inside a formula evaluation (see calc/calc_state.h).
+    /// A referenced cell's value inside a formula evaluation (see calc/calc_state.h).
     friend class CCalculater;
     double CalcCellValue(int nRow, int nCol);
 
@@ -347,16 +374,25 @@ public:
     BOOL FindString(CString text, long bFromFocus, int bIncludeFixed);
 
     // ---- Persistence: text file, archive, XML, string matrices ----------------------------------
-    // The ".gri" text file: one line per row, the texts of a row joined with ",".
+    /// Writes the ".gri" text file: one line per row, the texts of a row joined with "," (no
+    /// quoting; see docs/formats.md). The previous file stays whole until the new one is
+    /// complete. On failure, a message box (through the modal hook) and FALSE.
     BOOL Save(const char* path);
+    /// Replaces the grid with a ".gri" file's rows. On failure (no file, a line over 64 MiB, a
+    /// grid that cannot fit in memory), a message box and FALSE.
     BOOL Load(const char* path);
     void OnSaveText();
     void OnLoadText();
-    // Row and column counts, then every cell's archive form row by row.
+    /// Stores or loads the row and column counts, then every cell's archive form row by row.
+    /// @throws CArchiveException for a damaged or short archive (the cells read stay).
+    /// @throws CMemoryException when the archive's grid cannot fit in memory.
     void Serialize(CArchive& ar) override;
+    /// The grid as XML items, one per column of each title and value row pair.
     BOOL GetXmlData(CString& out);
+    /// Rebuilds the grid from GetXmlData's form.
+    /// @throws CMemoryException when memory runs out (the grid keeps what it read).
     void SetXmlData(const CString& xml);
-    // These three take the matrix only while the window exists.
+    /// These three take the matrix only while the window exists.
     CGridCtrl& operator=(const CTsMatrixStr& matrix);
     CGridCtrl& operator=(const CMatrixStr& matrix);
     CGridCtrl& operator=(const CMatrixString& matrix);
@@ -366,7 +402,7 @@ public:
     void SetGridData(TESSELTITLE* titles, int row, int col, CString value);
 
     // ---- Window, geometry, scrolling and sizing ---------------------------------------------------
-    // Window creation. The constructor registers the window class "MFCGridCtrl".
+    /// Window creation. The constructor registers the window class "MFCGridCtrl".
     BOOL RegisterWindowClass();
     using CWnd::Create;
     BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID,
@@ -375,7 +411,7 @@ public:
     void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Geometry (client pixels; rectangles include their right and bottom edges).
+    /// Geometry (client pixels; rectangles include their right and bottom edges).
     long GetVirtualWidth() const;
     long GetVirtualHeight() const;
     int GetFixedColumnWidth() const;
@@ -386,7 +422,7 @@ public:
     BOOL GetCellOrigin(int nRow, int nCol, LPPOINT p) const;
     BOOL GetCellOrigin(const CCellID& cell, LPPOINT p) const { return GetCellOrigin(cell.row, cell.col, p); }
     BOOL GetCellRect(int nRow, int nCol, LPRECT pRect, int bMerge = TRUE) const;
-    // The merged rectangle whatever the flag.
+    /// The merged rectangle whatever the flag.
     BOOL GetCellRect(const CCellID& cell, LPRECT pRect, int bMerge = TRUE) const;
     void GetCellRectMerge(int nRow, int nCol, LPRECT pRect) const;
     BOOL GetTextRect(int nRow, int nCol, LPRECT pRect);
@@ -401,22 +437,22 @@ public:
     BOOL IsCellVisible(CCellID cell) const { return IsCellVisible(cell.row, cell.col); }
     void EnsureVisible(int nRow, int nCol);
     void EnsureVisible(CCellID& cell) { EnsureVisible(cell.row, cell.col); }
-    // The step that skips zero-width columns when the top-left cell is found: -1 after a
-    // left-arrow key, +1 otherwise (the keyboard handler sets it).
+    /// The step that skips zero-width columns when the top-left cell is found: -1 after a
+    /// left-arrow key, +1 otherwise (the keyboard handler sets it).
     void SetColumnSkipStep(int nStep);
     int GetColumnSkipStep() const;
-    // The built-in colour-swatch image list (bitmap 17126, 12 x 11 images).
+    /// The built-in colour-swatch image list (bitmap 17126, 12 x 11 images).
     CImageList* GetImageList() const;
-    // Heights, widths or counts changed: the row (or column) given, or everything with (-1, -1).
-    // Code that writes m_arRowHeights or m_arColWidths directly calls it.
+    /// Heights, widths or counts changed: the row (or column) given, or everything with (-1, -1).
+    /// Code that writes m_arRowHeights or m_arColWidths directly calls it.
     void InvalidateGeometry(int nRow = -1, int nCol = -1);
-    // Rows (bRows) or columns inserted at nAt, nCount of them with size 0, or erased from
-    // nFirst to before nEnd, after the size array changed: the sums follow in time proportional
-    // to the lines after the change.
+    /// Rows (bRows) or columns inserted at nAt, nCount of them with size 0, or erased from
+    /// nFirst to before nEnd, after the size array changed: the sums follow in time proportional
+    /// to the lines after the change.
     void GeometryLinesInserted(BOOL bRows, int nAt, int nCount);
     void GeometryLinesErased(BOOL bRows, int nFirst, int nEnd);
 
-    // Scrolling (pixel positions of the window's own bars).
+    /// Scrolling (pixel positions of the window's own bars).
     int GetScrollPos32(int nBar, int bGetTrackPos = FALSE);
     BOOL SetScrollPos32(int nBar, int nPos, int bRedraw = TRUE);
     void ResetScrollBars();
@@ -425,7 +461,7 @@ public:
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
 
-    // Sizing.
+    /// Sizing.
     BOOL AutoSizeColumn(int nCol);
     BOOL AutoSizeRow(int nRow);
     void AutoSizeColumns();
@@ -437,23 +473,23 @@ public:
     CSize GetTextExtent(const char* str, int bBold = FALSE);
     virtual CSize GetCellExtent(int nRow, int nCol, CDC* pDC);
 
-    // Font, settings and size messages.
+    /// Font, settings and size messages.
     LRESULT OnSetFont(WPARAM hFont, LPARAM lParam);
     LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     void OnSettingChange(UINT uFlags, LPCTSTR lpszSection) override;
     void OnSize(UINT nType, int cx, int cy) override;
 
-    // Notifies the owner (or parent) with WM_NOTIFY and an NM_GRIDCELL record; with the
-    // notify-the-owner switch, that window's owner (or parent) as well.
+    /// Notifies the owner (or parent) with WM_NOTIFY and an NM_GRIDCELL record; with the
+    /// notify-the-owner switch, that window's owner (or parent) as well.
     long SendMessageToParent(int nRow, int nCol, int nCode);
 
     // ---- In-place editing -------------------------------------------------------------------------
-    // Opens the editor for the cell's type, or makes the direct change for types without one.
-    // nChar is the key or character that started the edit (VK_LBUTTON for the mouse, 0 for none).
+    /// Opens the editor for the cell's type, or makes the direct change for types without one.
+    /// nChar is the key or character that started the edit (VK_LBUTTON for the mouse, 0 for none).
     virtual void OnEditCell(int nRow, int nCol, UINT nChar, int bFlags);
-    // The editors, created over `rect` (grid client pixels) with identifier nID (8). Each owns and
-    // destroys itself; the result is the editor while its window is open, or null when none
-    // opened (the grid keeps no pointer to it).
+    /// The editors, created over `rect` (grid client pixels) with identifier nID (8). Each owns and
+    /// destroys itself; the result is the editor while its window is open, or null when none
+    /// opened (the grid keeps no pointer to it).
     virtual CWnd* CreateInPlaceEditControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
                                            int nChar);
     virtual CWnd* CreateInPlaceComboControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
@@ -475,66 +511,66 @@ public:
                                                  LPCTSTR szText, int nChar, CString strFilter);
     virtual CWnd* CreateInPlaceTileControl(CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
                                            int nChar, CString strFilter);
-    // An editor's end report: takes the value into the cell, notifies -106 and moves on by the
-    // key that ended the edit. A report for a cell that moved or went while its editor was open
-    // is ignored. *pResult is 0.
+    /// An editor's end report: takes the value into the cell, notifies -106 and moves on by the
+    /// key that ended the edit. A report for a cell that moved or went while its editor was open
+    /// is ignored. *pResult is 0.
     void OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult);
-    // Stores a changed value: the old text for GetLastChangeData, the modified mark, the text
-    // (recorded for undo), the image, notification 1130.
+    /// Stores a changed value: the old text for GetLastChangeData, the modified mark, the text
+    /// (recorded for undo), the image, notification 1130.
     virtual void OnEndEditCell(int nRow, int nCol, CString str, int nImage);
-    // Message 0x8E2 from the colour editors: the focus cell's background becomes wParam (1130
-    // first when it differs). Returns 0.
+    /// Message 0x8E2 from the colour editors: the focus cell's background becomes wParam (1130
+    /// first when it differs). Returns 0.
     LRESULT OnColorChange(WPARAM wParam, LPARAM lParam);
-    // Notification 1164 with the focus cell; the focus frame is redrawn unless the selection is
-    // always shown.
+    /// Notification 1164 with the focus cell; the focus frame is redrawn unless the selection is
+    /// always shown.
     void OnSetFocus(CWnd* pOldWnd) override;
     void OnKillFocus(CWnd* pNewWnd) override;
 
     // ---- Title tips and help tips -----------------------------------------------------------------
-    // A help tip at the centre of the cell (its merged block); it stays until a click, a key,
-    // HideHelpToolTip or the application's deactivation.
+    /// A help tip at the centre of the cell (its merged block); it stays until a click, a key,
+    /// HideHelpToolTip or the application's deactivation.
     void ShowHelpToolTip(long nRow, long nCol, CString text);
     void HideHelpToolTip();
-    // The grid's help tooltip (null until the window exists); hosts may restyle it.
+    /// The grid's help tooltip (null until the window exists); hosts may restyle it.
     CPPToolTip* GetHelpToolTip() const;
     void OnDestroy() override;
 
     // ---- Message filtering ------------------------------------------------------------------------
-    // With return pass on, a key-down of Enter becomes Tab (return-pass-right on) or the down
-    // arrow before it is dispatched.
+    /// With return pass on, a key-down of Enter becomes Tab (return-pass-right on) or the down
+    /// arrow before it is dispatched.
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // TRUE for a key-down of Enter or Escape addressed to the grid window: a host's dialog calls
-    // it from its own message filter to keep those keys from closing the dialog.
+    /// TRUE for a key-down of Enter or Escape addressed to the grid window: a host's dialog calls
+    /// it from its own message filter to keep those keys from closing the dialog.
     BOOL TranslateMsg(MSG* pMsg);
 
     // ---- Mouse and keyboard ---------------------------------------------------------------------
-    // Presses select, size, toggle, press buttons, open links and editors; moves extend the
-    // selection, drag a border band and offer the tips; the right button opens the context menu.
+    /// Presses select, size, toggle, press buttons, open links and editors; moves extend the
+    /// selection, drag a border band and offer the tips; the right button opens the context menu.
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
-    // Auto-scrolls a selection dragged past the window's edge (timer kGridAutoScrollTimer).
+    /// Auto-scrolls a selection dragged past the window's edge (timer kGridAutoScrollTimer).
     void OnTimer(UINT_PTR nIDEvent) override;
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
     void OnCaptureChanged(CWnd* pWnd) override;
-    // A press on a row header: the rows (or everything, on the corner) are selected.
+    /// A press on a row header: the rows (or everything, on the corner) are selected.
     virtual void OnFixedColumnClick(CCellID& cell);
-    // Focus movement, range extension, Delete, F2 and the Ctrl shortcuts.
+    /// Focus movement, range extension, Delete, F2 and the Ctrl shortcuts.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    // Typed characters open the focus cell's editor or toggle its check box or radio button.
+    /// Typed characters open the focus cell's editor or toggle its check box or radio button.
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     UINT OnGetDlgCode() override;
-    // The commands of the context menu and the edit commands (ID_GRID_UNDO, ID_EDIT_COPY, …).
+    /// The commands of the context menu and the edit commands (ID_GRID_UNDO, ID_EDIT_COPY, …).
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // The find command: asks with the find dialog, then FindString; says so when nothing is found.
-    // TRUE when a cell was found.
+    /// The find command: asks with the find dialog, then FindString; says so when nothing is found.
+    /// TRUE when a cell was found.
     BOOL OnEditFind();
 
 protected:
-    // The anchor of range selections, and the cells a Ctrl-press keeps while a new pick adds to them
-    // (emptied first; filled with the current selection when bKeep).
+    /// The anchor of range selections, and the cells a Ctrl-press keeps while a new pick adds to them
+    /// (emptied first; filled with the current selection when bKeep).
     void SetSelectionStartCell(const CCellID& cell);
     CCellID GetSelectionStartCell() const;
     void KeepSelectionForPick(BOOL bKeep);
@@ -565,16 +601,16 @@ public:
 
     // ---- Painting ---------------------------------------------------------------------------------
     void OnPaint() override;
-    // Draws the whole visible grid: backgrounds, fixed cells, cells, grid lines, selection frame.
+    /// Draws the whole visible grid: backgrounds, fixed cells, cells, grid lines, selection frame.
     virtual void OnDraw(CDC* pDC);
-    // Fills the fixed areas, the cell area and the area around the cells inside the clip box.
+    /// Fills the fixed areas, the cell area and the area around the cells inside the clip box.
     void EraseBkgnd(CDC* pDC);
-    // Backgrounds are painted by OnDraw; nothing is erased here.
+    /// Backgrounds are painted by OnDraw; nothing is erased here.
     BOOL OnEraseBkgnd(CDC* pDC) override;
-    // Rectangles include their right and bottom edges. FALSE when nothing was drawn.
+    /// Rectangles include their right and bottom edges. FALSE when nothing was drawn.
     virtual BOOL DrawFixedCell(CDC* pDC, int nRow, int nCol, CRect rect, int bEraseBk, int bSuppressFocus = 0);
     virtual BOOL DrawCell(CDC* pDC, int nRow, int nCol, CRect rect, int bEraseBk);
-    // Draws one cell at once (on the window's context when none is given).
+    /// Draws one cell at once (on the window's context when none is given).
     BOOL RedrawCell(int nRow, int nCol, CDC* pDC = nullptr);
     BOOL RedrawCell(const CCellID& cell, CDC* pDC = nullptr) { return RedrawCell(cell.row, cell.col, pDC); }
     BOOL RedrawRow(int nRow);
@@ -583,8 +619,8 @@ public:
     BOOL InvalidateCellRect(const CCellRange& range);
     void SetRedraw(int bAllowDraw, int bResetScrollBars = FALSE);
     void OnSysColorChange() override;
-    // Shaded faces of push-button cells: rebuilds the normal and the pressed face at the
-    // rectangle's size with one of nine patterns.
+    /// Shaded faces of push-button cells: rebuilds the normal and the pressed face at the
+    /// rectangle's size with one of nine patterns.
     void SetShade(const RECT* rect, UINT shadeID = 0, BYTE granularity = 8, BYTE highlight = 10, BYTE coloring = 0,
                   COLORREF color = 0);
     int OnDrawButtonBackground(CDC* pDC, const RECT* rect, int bPressed);
@@ -687,7 +723,7 @@ public:
     BOOL GetCellColorAuto() const { return m_bCellColorAuto; }
     void SetRunningThread(BOOL bRunning);
     BOOL GetRunningThread() const { return m_bRunningThread; }
-    // Returns the previous mode (GM_IDLE, GM_PICK_CELLS, …).
+    /// Returns the previous mode (GM_IDLE, GM_PICK_CELLS, …).
     int SetMouseMode(int nMode);
     int GetMouseMode() const;
     void SetInsertRowTitle(CString title) { m_strInsertRowTitle = title; }
@@ -711,17 +747,17 @@ public:
     BOOL GetTotalsFlag() const { return m_bHasTotals; }
     void SetTotalsFlag(BOOL bTotals) { m_bHasTotals = bTotals; }
 
-    // The grid font: new cells take it; setting it on the window copies it into every cell.
+    /// The grid font: new cells take it; setting it on the window copies it into every cell.
     const LOGFONT& GetGridFont() const;
     void ApplyGridFont(const LOGFONT& font, int blankWidth, int textHeight, int externalLeading, int averageCharWidth);
 
 
 protected:
-    // Repaints and scroll-bar updates happen only while the window exists and redrawing is on.
+    /// Repaints and scroll-bar updates happen only while the window exists and redrawing is on.
     bool CanRedraw() const { return GetSafeHwnd() != nullptr && m_bAllowDraw; }
     void RepaintWindow();
     void RecalcScrollBars();
-    // After the counts or sizes changed: new scroll bars and a full repaint, when drawing is possible.
+    /// After the counts or sizes changed: new scroll bars and a full repaint, when drawing is possible.
     void RefreshAfterResize()
     {
         if (!CanRedraw()) return;
@@ -730,37 +766,37 @@ protected:
     }
     void RedrawCellIfVisible(int nRow, int nCol);
     void NotifyParent(int nRow, int nCol, int nCode);
-    // The messages of in-place editing that reach the grid's window procedure: the editors' end
-    // reports and the colour message. False for any other message.
+    /// The messages of in-place editing that reach the grid's window procedure: the editors' end
+    /// reports and the colour message. False for any other message.
     bool RouteEditingMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    // The direct changes of OnEditCell: a rotating list's next entry, a cell's own user dialog.
+    /// The direct changes of OnEditCell: a rotating list's next entry, a cell's own user dialog.
     void RotateComboText(int nRow, int nCol, const CString& text, const CStringArray& entries);
     void RunCellUserDialog(int nRow, int nCol);
-    // After an edit ended with a key: the focus moves on by that key and the next editor opens.
+    /// After an edit ended with a key: the focus moves on by that key and the next editor opens.
     void MoveOnAfterEdit(int nRow, int nCol, UINT nKey);
-    // The title tip and the help tooltip of the window (made by the tips subsystem).
+    /// The title tip and the help tooltip of the window (made by the tips subsystem).
     void CreateTitleTipWindow();
     void CreateHelpToolTip();
     void HideTitleTip();
-    // Offered by the mouse handling: shows the title tip over a cell's text rectangle (client
-    // coordinates) when the text does not fit; the pointer may roam the hover rectangle.
+    /// Offered by the mouse handling: shows the title tip over a cell's text rectangle (client
+    /// coordinates) when the text does not fit; the pointer may roam the hover rectangle.
     void ShowTitleTip(const CRect& textRect, const CString& text, const CRect& hoverRect, const LOGFONT* font);
-    // The memo of the cell under the pointer for the help tooltip (empty: none); a non-empty memo
-    // shows after the help tooltip's delay.
+    /// The memo of the cell under the pointer for the help tooltip (empty: none); a non-empty memo
+    /// shows after the help tooltip's delay.
     void OfferMemoTip(const CString& memo);
-    // Lets the help tooltip see an input message before the grid handles it.
+    /// Lets the help tooltip see an input message before the grid handles it.
     void RelayToHelpToolTip(MSG* pMsg);
 
-    // Cell table helpers.
+    /// Cell table helpers.
     void DeleteCellAt(int nRow, int nCol);
-    // Clears the merge and tree links that name the cells of a block about to be removed.
+    /// Clears the merge and tree links that name the cells of a block about to be removed.
     void UnlinkCellsBeforeRemoval(int nRowBegin, int nRowEnd, int nColBegin, int nColEnd);
-    // Cells in the block moved relative to each other or their neighbours: call it after moving
-    // cells around (a sort, a swap, a shifted row) so that removals still find every link.
+    /// Cells in the block moved relative to each other or their neighbours: call it after moving
+    /// cells around (a sort, a swap, a shifted row) so that removals still find every link.
     void NoteCellsMoved(int nRowBegin, int nRowEnd, int nColBegin, int nColEnd);
     void CopyFontIntoCells();
 
-    // Dimensions and cells.
+    /// Dimensions and cells.
     int m_nRows = 0;
     int m_nCols = 0;
     int m_nFixedRows = 0;
@@ -773,7 +809,7 @@ protected:
     int m_nMargin = 0;
     std::uint32_t m_nFontId = 0;
 
-    // Colours.
+    /// Colours.
     COLORREF m_crTextColour = 0;
     COLORREF m_crTextBkColour = 0xFAFAE1;
     COLORREF m_crBkColour = 0;
@@ -787,7 +823,7 @@ protected:
     COLORREF m_cr3DFace = 0;
     COLORREF m_crShadow = 0;
 
-    // Switches.
+    /// Switches.
     int m_nGridLines = 3;
     BOOL m_bEditable = TRUE;
     BOOL m_bGray = FALSE;
@@ -827,7 +863,7 @@ protected:
     BOOL m_bAllowDraw = TRUE;
     BOOL m_bHasTotals = FALSE;
     BOOL m_bModified = FALSE;
-    // Set whenever a cell may have gained GVS_MODIFIED through the grid (or a cell handed in).
+    /// Set whenever a cell may have gained GVS_MODIFIED through the grid (or a cell handed in).
     BOOL m_bCellBitsMayBeModified = FALSE;
 
     CString m_strInsertRowTitle;
@@ -839,7 +875,7 @@ protected:
     CStringArray m_arComboString;
     static int m_nComboButtonView;
 
-    // Rows, columns and selection helpers.
+    /// Rows, columns and selection helpers.
     void RedrawFixedCellsOfColumn(int nCol);
     void RedrawFixedCellsOfRow(int nRow);
     void RedrawInnerHeaders(const CCellID& cell, bool bFirstOnly);
@@ -856,26 +892,26 @@ protected:
     void RemoveRows(int nFirst, int nEnd);
     void RemoveColumns(int nFirst, int nEnd);
     void ResyncSelectedKey(int nRow, int nCol);
-    // Keeps on a structural undo record the fixed count with and without its line.
+    /// Keeps on a structural undo record the fixed count with and without its line.
     void NoteFixedCounts(CHistory* structural, int withLine, int withoutLine);
     void DeleteRowWithHistory(int nRow, const CCellID& focus);
     void DeleteColumnWithHistory(int nCol, const CCellID& focus);
 
-    // Undo, clipboard and sort helpers.
+    /// Undo, clipboard and sort helpers.
     bool ReplayHistoryRecord(CHistory& record);
     void InsertCellIntoRowReplay(int nRow, int nCol);
     void FinishStructuralReplay(const CHistory& last);
-    // Sets the fixed row (rows) or column count a replay must give back; -1 leaves it.
+    /// Sets the fixed row (rows) or column count a replay must give back; -1 leaves it.
     void RestoreFixedCount(bool rows, int count);
-    // False, changing nothing, when the growth is out of proportion to the grid or memory.
+    /// False, changing nothing, when the growth is out of proportion to the grid or memory.
     bool GrowForPaste(const CCellID& cell, int nRowsNeeded, int nColsNeeded);
     void MoveRowsToOrder(int nLow, const std::vector<int>& order);
 
-    // Persistence helpers.
+    /// Persistence helpers.
     void LoadGriRows(CFile& file, const char* path, unsigned long long densityLimit);
     void LoadXmlItems(const CString& xml);
 
-    // Subsystem state.
+    /// Subsystem state.
     std::unique_ptr<ardeno::detail::SelectionState> m_pSelection;
     std::unique_ptr<ardeno::detail::HistoryState> m_pHistory;
     std::unique_ptr<ardeno::detail::EditingState> m_pEditing;
@@ -887,12 +923,12 @@ protected:
     std::unique_ptr<ardeno::detail::MouseState> m_pMouse;
     std::unique_ptr<ardeno::detail::TipsState> m_pTips;
 
-    // The code page stays as it is while the grid holds texts in it.
+    /// The code page stays as it is while the grid holds texts in it.
     ardeno::detail::CodePageHold m_codePageHold;
 };
 
-// Dialog data exchange of a grid placed on a dialog: attaches the grid to the placeholder control
-// `nIDC` the first time (the grid then takes over that window).
+/// Dialog data exchange of a grid placed on a dialog: attaches the grid to the placeholder control
+/// `nIDC` the first time (the grid then takes over that window).
 ARDENO_API void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rControl);
 
 // The grids derived from CGridCtrl belong to the umbrella as well.
