@@ -15,19 +15,19 @@
 
 class ARDENO_API CFolderDialog {
 public:
-    // flags are added to BIF_STATUSTEXT | BIF_EDITBOX | BIF_NEWDIALOGSTYLE; the title is the
-    // library's own.
+    /// flags are added to BIF_STATUSTEXT | BIF_EDITBOX | BIF_NEWDIALOGSTYLE; the title is the
+    /// library's own.
     explicit CFolderDialog(LPCTSTR lpszFolderName = nullptr, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr);
-    // A copy browses and reports through itself alone.
+    /// A copy browses and reports through itself alone.
     CFolderDialog(const CFolderDialog& other);
     CFolderDialog& operator=(const CFolderDialog& other);
     virtual ~CFolderDialog();
 
-    // IDOK with the chosen path, or IDCANCEL: cancelled, or an item without a path of the file
-    // system confirmed.
+    /// IDOK with the chosen path, or IDCANCEL: cancelled, or an item without a path of the file
+    /// system confirmed.
     virtual int DoModal();
-    // After IDOK the chosen folder; after a cancel the last selection the browser showed, or the
-    // initial folder when it never changed.
+    /// After IDOK the chosen folder; after a cancel the last selection the browser showed, or the
+    /// initial folder when it never changed.
     CString GetPathName() const { return m_strFinalFolderName; }
 
 protected:
@@ -35,7 +35,7 @@ protected:
     virtual void OnSelChanged(LPITEMIDLIST pidl);
     virtual void CallbackFunction(HWND hWnd, UINT uMsg, LPARAM lParam);
 
-    // At most 35 bytes of the text, "..." after a longer one; a double-byte character is never cut.
+    /// At most 35 bytes of the text, "..." after a longer one; a double-byte character is never cut.
     CString ShortName(const CString& strName);
     void EnableOK(BOOL bEnable = TRUE);
     void SetSelection(LPCTSTR pszPath);
@@ -53,7 +53,7 @@ protected:
 
 private:
     void CopyFrom(const CFolderDialog& other);
-    // Sends a message to the open browser; nothing without one.
+    /// Sends a message to the open browser; nothing without one.
     void SendToBrowser(UINT message, WPARAM wParam, LPARAM lParam);
 
     CString m_strTitle; // the library's title, translated

@@ -24,7 +24,7 @@ class CBitmap;
 class CImageList;
 class CUserDialog;
 
-// Cell state bits.
+/// Cell state bits.
 constexpr UINT GVS_FOCUSED = 0x0001;
 constexpr UINT GVS_SELECTED = 0x0002;
 constexpr UINT GVS_MARKED = 0x0004;
@@ -35,7 +35,7 @@ constexpr UINT GVS_MODIFIED = 0x0020;
 
 constexpr UINT kDefaultCellFormat = DT_VCENTER | DT_SINGLELINE;
 
-// Cell-type codes.
+/// Cell-type codes.
 enum : UINT {
     CT_EDIT = 0,
     CT_COMBO = 1,
@@ -64,10 +64,10 @@ enum : UINT {
 };
 constexpr int kCellTypeCount = 24;
 
-// Colour value meaning "the grid's default colour applies".
+/// Colour value meaning "the grid's default colour applies".
 constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
-// Mask bits of GV_ITEM.
+/// Mask bits of GV_ITEM.
 constexpr UINT GVM_TEXT = 0x0001;
 constexpr UINT GVM_IMAGE = 0x0002;
 constexpr UINT GVM_PARAM = 0x0004;
@@ -103,7 +103,7 @@ class ARDENO_API CGridCell : public CObject {
     DECLARE_DYNAMIC(CGridCell)
 
 public:
-    // The attributes few cells set; a cell allocates this block on the first write of one of them.
+    /// The attributes few cells set; a cell allocates this block on the first write of one of them.
     struct Extra {
         int mergedRight = 0;
         int mergedDown = 0;
@@ -147,11 +147,11 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // Cells are allocated from a pool sized for this class; derived cells use the global heap.
+    /// Cells are allocated from a pool sized for this class; derived cells use the global heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
 
-    // Text (for formula cells the formula).
+    /// Text (for formula cells the formula).
     std::string_view GetTextView() const { return text_.View(); }
     const char* GetTextCStr() const { return text_.CStr(); }
     CString GetText() const { return CString(text_.View()); }
@@ -161,13 +161,13 @@ public:
         text_.Assign(text);
         NoteContentChanged();
     }
-    // Counts changes of any cell's text and moves of cells between addresses, so that values
-    // computed from texts can tell that they may be stale. Read and written on the grid's thread.
+    /// Counts changes of any cell's text and moves of cells between addresses, so that values
+    /// computed from texts can tell that they may be stale. Read and written on the grid's thread.
     static std::uint64_t ContentVersion() { return s_contentVersion; }
     static void NoteContentChanged() { ++s_contentVersion; }
     void SwapText(CString& other);
 
-    // The display-text pointer names this cell's own text once the grid has written it.
+    /// The display-text pointer names this cell's own text once the grid has written it.
     const char* GetDisplayText() const { return displayTextSet_ ? text_.CStr() : nullptr; }
     void SetDisplayTextToText() { displayTextSet_ = 1; }
 
@@ -183,13 +183,13 @@ public:
     std::uint32_t GetFontId() const { return fontId_; }
     void SetFontId(std::uint32_t id) { fontId_ = id; }
 
-    // Extension block: null until a rare attribute is written.
+    /// Extension block: null until a rare attribute is written.
     const Extra* GetExtra() const { return extra_.get(); }
     Extra& MutableExtra();
     void ResetExtra() { extra_.reset(); }
     static const Extra& ExtraDefaults();
 
-    // Writes one rare attribute; writing its default value to a plain cell allocates nothing.
+    /// Writes one rare attribute; writing its default value to a plain cell allocates nothing.
     template <typename T, typename V>
     void SetExtra(T Extra::*field, V value)
     {
@@ -230,8 +230,8 @@ public:
     LinkConverter GetLinkConverter() const { return extra_ ? extra_->linkConverter : nullptr; }
     TextConverter GetTextConverter() const { return extra_ ? extra_->textConverter : nullptr; }
 
-    // Attaching a bitmap hands it to the cell; removing deletes it with its picture, which the
-    // cell alone owns (detaching the handle first would leave the picture to nobody).
+    /// Attaching a bitmap hands it to the cell; removing deletes it with its picture, which the
+    /// cell alone owns (detaching the handle first would leave the picture to nobody).
     void AttachBitmap(CBitmap* bitmap);
     void RemoveBitmap();
 

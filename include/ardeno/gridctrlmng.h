@@ -18,7 +18,7 @@
 class CImageList;
 class CUserDialog;
 
-// One bound cell. A new record has every field 0 or null except those initialised below.
+/// One bound cell. A new record has every field 0 or null except those initialised below.
 class ARDENO_API structGridCell : public CObject {
 public:
     structGridCell() = default;
@@ -37,23 +37,23 @@ public:
     CTypedPtrArray<CObArray, CDoubleArray*>* m_pArrayArray = nullptr;
     CDoubleArray* m_pDoubleArray = nullptr;
     void* m_pSave = nullptr;
-    // The value is an index into the combo list, counted from m_nBaseOfIndex.
+    /// The value is an index into the combo list, counted from m_nBaseOfIndex.
     int m_bIndexMode = 0;
-    // Bound type 0 to 10 (plain, bar name, combo entry, /1000, check box, percent, radio group,
-    // image, linked combo, x1000, thousands separators).
+    /// Bound type 0 to 10 (plain, bar name, combo entry, /1000, check box, percent, radio group,
+    /// image, linked combo, x1000, thousands separators).
     int m_nType = 0;
     CString m_strTitle;
     CStringArray m_arrCombo;
     unsigned int m_nFormat = 0;
-    // Edit state 0 to 3: editable, read-only, editable (second colours), read-only highlighted.
+    /// Edit state 0 to 3: editable, read-only, editable (second colours), read-only highlighted.
     unsigned int m_nState = 0;
-    // Decimals; (unsigned)-1 or anything above 7 means the general format.
+    /// Decimals; (unsigned)-1 or anything above 7 means the general format.
     unsigned int m_nDec = 0;
     CUserDialog* m_pUserDialog = nullptr;
     long m_nBaseOfIndex = 0;
     long m_nIndexOuter = 0;
     long m_nIndex = 0;
-    // Point arrays: non-zero binds x, zero binds y.
+    /// Point arrays: non-zero binds x, zero binds y.
     int m_bPointX = 0;
     COLORREF m_clrBk = 0;
     long m_nHeight = 0;
@@ -73,10 +73,16 @@ public:
     long m_nRadioCol2 = -1;
     long m_nBitmapCheck1 = -1;
     long m_nBitmapCheck2 = -1;
-    // Yield strength that names the bars of type 1; -1.0 means the manager's default.
+    /// Yield strength that names the bars of type 1; -1.0 means the manager's default.
     double m_dFy = -1.0;
 };
 
+/// A grid built from a registry of cells bound to host variables, with units and limits.
+///
+/// Register one entry per cell (AddCell), adjust the entry just added (SetCell..., SetLastCell...),
+/// build the grid (SetDataInitAtGrid or UpdateData(0)) and read the cells back into the variables
+/// (UpdateData(1)). The manager owns the entries; the variables stay the host's and must outlive
+/// their entries. Like every grid, it lives on the UI thread.
 class ARDENO_API CGridCtrlMng : public CGridCtrl {
     DECLARE_DYNCREATE(CGridCtrlMng)
 
@@ -90,7 +96,7 @@ public:
     int InitGrid(double fy);
     void ClearCellInfo();
 
-    // Each overload rewrites the entry at (row, col) or appends a new one; all return 1.
+    /// Each overload rewrites the entry at (row, col) or appends a new one; all return 1.
     int AddCell(long row, long col, int* p, UINT format, UINT state, CString title, UINT type,
                 const CStringArray& combo, CUserDialog* dlg);
     int AddCell(long row, long col, long* p, UINT format, int indexMode, UINT state, CString title, UINT type,
@@ -110,7 +116,7 @@ public:
     int AddCell(long row, long col, CString text, UINT format, UINT state);
     int AddCellForSave(long row, long col, void* p);
 
-    // Modify the entry added last; nothing happens on an empty registry.
+    /// Modify the entry added last; nothing happens on an empty registry.
     void SetCellDec(UINT dec);
     void SetCellPrintZero(int printZero);
     void SetCellBaseOfIndex(long base);
@@ -126,13 +132,13 @@ public:
     void SetLastCellMinLimit(double value);
     void SetLastCellMaxLimit(double value);
 
-    // Manager settings.
+    /// Manager settings.
     void SetCellBKColor(unsigned long s1, unsigned long s2, unsigned long s3, unsigned long s0);
     void SetCellTextColor(unsigned long s1, unsigned long s2, unsigned long s3, unsigned long s0);
     void SetCellSize(long height, long width);
     void SetLastCellImageList(CImageList* pImageList);
 
-    // Finders. GetCell(long, long) names a registry entry; the grid's cell is CGridCtrl::GetCell.
+    /// Finders. GetCell(long, long) names a registry entry; the grid's cell is CGridCtrl::GetCell.
     structGridCell* GetCell(long row, long col);
     structGridCell* GetCellLast();
     structGridCell* GetCurrentCell();
@@ -141,7 +147,7 @@ public:
     long GetIdxRange(CCellRange range, long row, long col);
     int GetRowColRange(CCellRange range, long index, long& row, long& col);
     int IsNumber(char c);
-    // Entries in registration order.
+    /// Entries in registration order.
     long GetEntryCount() const { return static_cast<long>(m_arrCell.GetSize()); }
     structGridCell* GetEntry(long index) const { return m_arrCell.GetAt(index); }
 
@@ -155,12 +161,12 @@ public:
     void InsertColumnMng(long col, int remove);
 
     // ---- Value exchange ---------------------------------------------------------------------
-    // 0: variables into the grid; non-zero: cells into the variables, refusing values outside
-    // an entry's limits with a hint at the cell. Always 1.
+    /// 0: variables into the grid; non-zero: cells into the variables, refusing values outside
+    /// an entry's limits with a hint at the cell. Always 1.
     int UpdateData(int save);
     CString GetStrDouble(structGridCell* entry, double value);
     int IsIncludeMinMaxLimit(structGridCell* entry);
-    // The hint of the last value UpdateData refused (empty until one is refused).
+    /// The hint of the last value UpdateData refused (empty until one is refused).
     CString GetLastHint() const { return m_strLastHint; }
 
     // ---- Units and bar names ----------------------------------------------------------------
@@ -170,21 +176,21 @@ public:
     double GetDefaultFy() const { return m_dDefaultFy; }
 
     // ---- Message routing --------------------------------------------------------------------
-    // A left-button press or double click on the grid window hands the focus cell's bound list
-    // to the grid's combo box (types 1, 2 and 7) or links a type-8 cell to its variable; 1 when
-    // it did.
+    /// A left-button press or double click on the grid window hands the focus cell's bound list
+    /// to the grid's combo box (types 1, 2 and 7) or links a type-8 cell to its variable; 1 when
+    /// it did.
     int ViewGridCellForCombo(MSG* pMsg);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL TranslateMsg(MSG* pMsg);
 
 protected:
-    // What a click on the focus cell does: hands a bound list to the grid's combo box, or links
-    // a type-8 cell to its variable. 1 when the entry is a list cell that was handled.
+    /// What a click on the focus cell does: hands a bound list to the grid's combo box, or links
+    /// a type-8 cell to its variable. 1 when the entry is a list cell that was handled.
     int ComboForFocusCell();
 
-    // The registry in registration order; the entries are owned.
+    /// The registry in registration order; the entries are owned.
     CTypedPtrArray<CObArray, structGridCell*> m_arrCell;
-    // Edit-state colours: background and text of states 1, 2, 0 and 3.
+    /// Edit-state colours: background and text of states 1, 2, 0 and 3.
     COLORREF m_clrBkState1 = 0xFFFAFD;
     COLORREF m_clrTextState1 = 0x000000;
     COLORREF m_clrBkState2 = 0xFFFAFD;
@@ -212,37 +218,37 @@ private:
     CString GetStringDia(double diameter, double fy);
     double GetDia(CString name);
 
-    // The entry at (row, col) rewritten in place, or a new one appended.
+    /// The entry at (row, col) rewritten in place, or a new one appended.
     structGridCell* EntryForAdd(long row, long col);
     void DeleteAllEntries();
     void RebuildIndex();
-    // Text and grid state of one entry while the grid is built.
+    /// Text and grid state of one entry while the grid is built.
     void ShowEntry(structGridCell* entry);
-    // Reads one entry's cell into its variable.
+    /// Reads one entry's cell into its variable.
     void StoreEntry(structGridCell* entry, double v, long lv);
-    // Shows the hint for a refused value at the cell.
+    /// Shows the hint for a refused value at the cell.
     void ShowHint(long row, long col, const CString& text);
     void FocusGrid();
-    // Switches off the platform's tooltips and hides the grid's help tip.
+    /// Switches off the platform's tooltips and hides the grid's help tip.
     void HideTips();
-    // Cells after (row, col), down the column or along the row up to last, that join its run.
+    /// Cells after (row, col), down the column or along the row up to last, that join its run.
     long RunLength(long row, long col, long last, bool down);
 
-    // (row, col) -> registry index of the first entry there; kept beside the registry so that
-    // finding an entry never walks it.
+    /// (row, col) -> registry index of the first entry there; kept beside the registry so that
+    /// finding an entry never walks it.
     ardeno::detail::PositionIndex m_cellIndex;
     CString m_strLastHint;
 };
 
-// A plain grid for database binding; it only switches off the automatic cell colouring.
+/// A plain grid for database binding; it only switches off the automatic cell colouring.
 class ARDENO_API CGridCtrlDBBind : public CGridCtrl {
 public:
     CGridCtrlDBBind();
     ~CGridCtrlDBBind() override;
 };
 
-// A data object of the platform's transfer interface that implements none of its operations;
-// nothing in the library creates one.
+/// A data object of the platform's transfer interface that implements none of its operations;
+/// nothing in the library creates one.
 class ARDENO_API CGridCtrlObject : private IDataObject {
 public:
     CGridCtrlObject() = default;

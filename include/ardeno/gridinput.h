@@ -1,7 +1,7 @@
 // Mouse modes, command ids and resource ids of the grid's mouse and keyboard handling.
 #pragma once
 
-// The mouse mode of a grid (SetMouseMode / GetMouseMode exchange these values).
+/// The mouse mode of a grid (SetMouseMode / GetMouseMode exchange these values).
 constexpr int GM_IDLE = 0;
 constexpr int GM_PICK_ALL = 1;      // a press on the top-left fixed corner
 constexpr int GM_PICK_COLUMNS = 2;  // a press on a column header; moving extends the columns
@@ -13,7 +13,7 @@ constexpr int GM_COLUMN_BORDER = 8; // the pointer rests on a column border insi
 constexpr int GM_COLUMN_DRAG = 9;   // a column border is being dragged
 constexpr int GM_EDIT_ON_RELEASE = 10; // set by a host: the next release opens the focus cell's editor
 
-// Commands of the grid's context menu and of the edit shortcuts.
+/// Commands of the grid's context menu and of the edit shortcuts.
 constexpr unsigned ID_GRID_UNDO = 22771;
 constexpr unsigned ID_GRID_REDO = 22772;
 constexpr unsigned ID_GRID_INSERT_ROW = 22773;
@@ -28,7 +28,7 @@ constexpr unsigned ID_EDIT_CUT = 57635;
 constexpr unsigned ID_EDIT_PASTE = 57637;
 constexpr unsigned ID_EDIT_SELECT_ALL = 57642;
 
-// Resources: the context menu and the find dialog with its controls.
+/// Resources: the context menu and the find dialog with its controls.
 constexpr unsigned IDR_GRID_CONTEXT_MENU = 16992;
 constexpr unsigned IDD_FIND_STRING = 16993;
 constexpr int IDC_FIND_LABEL = 17140;
@@ -37,5 +37,5 @@ constexpr int IDC_FIND_FROM_FOCUS = 17092;
 constexpr int IDC_FIND_FROM_TOP = 17093;
 constexpr int IDC_FIND_INCLUDE_FIXED = 17125;
 
-// The grid's timer that scrolls while a selection is dragged past the window's edge.
+/// The grid's timer that scrolls while a selection is dragged past the window's edge.
 constexpr unsigned kGridAutoScrollTimer = 513;

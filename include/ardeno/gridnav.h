@@ -13,7 +13,7 @@ constexpr int GVNI_ABOVE = 0x0100;
 constexpr int GVNI_BELOW = 0x0200;
 constexpr int GVNI_TOLEFT = 0x0400;
 constexpr int GVNI_TORIGHT = 0x0800;
-// Below and to the right of the start, row by row.
+/// Below and to the right of the start, row by row.
 constexpr int GVNI_AREA = GVNI_BELOW | GVNI_TORIGHT;
-// From the start to the end of the grid, row by row.
+/// From the start to the end of the grid, row by row.
 constexpr int GVNI_ALL = GVNI_BELOW | GVNI_TOLEFT | GVNI_TORIGHT;

@@ -27,7 +27,7 @@ constexpr UINT LVN_BEGINLABELEDITA = static_cast<UINT>(-105);
 constexpr UINT LVN_ENDLABELEDITA = static_cast<UINT>(-106);
 
 // ---- Grid notification codes (row and column of the record in brackets) -------------------
-// Focus and selection
+/// Focus and selection
 constexpr UINT GVN_FOCUSCHANGING = LVN_ITEMCHANGING;  // the focus is about to move [old focus cell]
 constexpr UINT GVN_FOCUSCHANGED = LVN_ITEMCHANGED;    // the focus moved [new focus cell]
 constexpr UINT GVN_FOCUSCOLUMNCHANGED = 1128;         // ... to another column [new focus cell]
@@ -35,7 +35,7 @@ constexpr UINT GVN_FOCUSROWCHANGED = 1129;            // ... to another row [new
 constexpr UINT GVN_SELECTIONSET = 1133;               // the selected range was set [focus cell]
 constexpr UINT GVN_KEYBOARDFOCUS = 1164;              // the grid gained or lost the keyboard focus [focus cell]
 
-// Editing and values
+/// Editing and values
 constexpr UINT GVN_BEGINEDIT = LVN_BEGINLABELEDITA; // an edit begins [edited cell]
 constexpr UINT GVN_ENDEDIT = LVN_ENDLABELEDITA;     // an edit ended [edited cell]
 constexpr UINT GVN_CELLCHANGED = 1130;              // a cell's value changed [changed cell; -1, -1 after a cut]
@@ -43,7 +43,7 @@ constexpr UINT GVN_PASTEBEGIN = 1131;               // a paste begins [target ce
 constexpr UINT GVN_PASTEEND = 1132;                 // a paste ended [target cell]
 constexpr UINT GVN_CELLPASTED = 1176;               // one cell was changed by a paste [changed cell]
 
-// Rows and columns through the menu commands
+/// Rows and columns through the menu commands
 constexpr UINT GVN_ROWINSERTING = 1074;    // a row is about to be inserted [focus cell]
 constexpr UINT GVN_COLUMNINSERTING = 1075; // a column is about to be inserted [focus cell]
 constexpr UINT GVN_ROWDELETING = 1077;     // a row is about to be deleted [the row, the focus column]
@@ -53,11 +53,11 @@ constexpr UINT GVN_COLUMNINSERTED = 1125;  // a column was inserted [inserted co
 constexpr UINT GVN_ROWDELETED = 1126;      // a row was deleted [deleted row]
 constexpr UINT GVN_COLUMNDELETED = 1127;   // a column was deleted [deleted column]
 
-// Files
+/// Files
 constexpr UINT GVN_SAVED = 1134;  // the grid was saved to a file [0, 0]
 constexpr UINT GVN_LOADED = 1135; // the grid was loaded from a file [0, 0]
 
-// The mouse
+/// The mouse
 constexpr UINT GVN_DBLCLKEDIT = 1144;   // a cell was double-clicked for editing [click cell]
 constexpr UINT GVN_LBUTTONDOWN = 1145;  // the left button went down on a cell other than the focus cell [click cell]
 constexpr UINT GVN_LBUTTONUP = 1146;    // the left button was released [click cell]
@@ -67,9 +67,9 @@ constexpr UINT GVN_BUTTONCLICK = 1154;  // a push-button cell was clicked [head 
 constexpr UINT GVN_CHECKCLICK = 1174;   // a check box was clicked [click cell]
 constexpr UINT GVN_RADIOCLICK = 1175;   // a radio button was clicked [click cell]
 
-// An editor's end report (WM_NOTIFY with code -106 from control identifier 8): the edited cell,
-// the value, the image index, the editor's own field `reserved` (the icon list's choice) and, in
-// lParam, the virtual key that ended the edit (0: focus lost, mouse or selection).
+/// An editor's end report (WM_NOTIFY with code -106 from control identifier 8): the edited cell,
+/// the value, the image index, the editor's own field `reserved` (the icon list's choice) and, in
+/// lParam, the virtual key that ended the edit (0: focus lost, mouse or selection).
 struct ARDENO_API GV_DISPINFO {
     NMHDR hdr;
     GV_ITEM item;

@@ -8,7 +8,7 @@
 #include <ardeno/platform/object.h>
 #include <ardeno/platform/types.h>
 
-// Record kinds.
+/// Record kinds.
 constexpr UINT HISTORY_TEXT = 1;
 constexpr UINT HISTORY_ROW_INSERTED = 2;
 constexpr UINT HISTORY_COL_INSERTED = 4;
@@ -31,13 +31,13 @@ public:
     CString m_strText;
     BOOL m_bGroupStart = FALSE;
     BOOL m_bGroupEnd = FALSE;
-    // A deletion record (kinds 8 and 16) written while the grid deletes only the focus cell's
-    // part of a line: its replay moves cells within that one row or column instead of
-    // removing or re-inserting the whole line.
+    /// A deletion record (kinds 8 and 16) written while the grid deletes only the focus cell's
+    /// part of a line: its replay moves cells within that one row or column instead of
+    /// removing or re-inserting the whole line.
     BOOL m_bThisOnly = FALSE;
-    // For the structural kinds: the fixed row (column) count with the line in the grid and
-    // without it, -1 when not known. A line inserted inside the fixed area leaves the count as it
-    // is while deleting one lowers it, so replays set the count back instead of deriving it.
+    /// For the structural kinds: the fixed row (column) count with the line in the grid and
+    /// without it, -1 when not known. A line inserted inside the fixed area leaves the count as it
+    /// is while deleting one lowers it, so replays set the count back instead of deriving it.
     int m_nFixedWithLine = -1;
     int m_nFixedWithoutLine = -1;
 };

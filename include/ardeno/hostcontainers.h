@@ -24,5 +24,5 @@ class ARDENO_API CDPointArray : public CArray<CDPoint, const CDPoint&> {};
 
 class ARDENO_API CDoubleArray : public CArray<double, double> {};
 
-// An array of double arrays; the elements are pointers the host owns.
+/// An array of double arrays; the elements are pointers the host owns.
 using CDoubleArrayArray = CTypedPtrArray<CObArray, CDoubleArray*>;

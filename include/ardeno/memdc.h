@@ -16,7 +16,7 @@ public:
     CQvMemDC(const CQvMemDC&) = delete;
     CQvMemDC& operator=(const CQvMemDC&) = delete;
 
-    // TRUE while drawing goes to the off-screen bitmap.
+    /// TRUE while drawing goes to the off-screen bitmap.
     BOOL IsMemDC() const { return m_bMemDC; }
     CDC* GetTarget() const { return m_pDC; }
     const CRect& GetRect() const { return m_rect; }

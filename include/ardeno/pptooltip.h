@@ -26,8 +26,8 @@ struct TooltipPaintCache;
 } // namespace ardeno::detail
 
 // ---- The tool record ---------------------------------------------------------------------
-// Which of the optional fields of a record apply; a field whose bit is clear takes the tooltip's
-// default when the tip is shown.
+/// Which of the optional fields of a record apply; a field whose bit is clear takes the tooltip's
+/// default when the tip is shown.
 constexpr UINT PPTOOLTIP_MASK_STYLES = 0x01;
 constexpr UINT PPTOOLTIP_MASK_EFFECT = 0x02; // effect and granularity
 constexpr UINT PPTOOLTIP_MASK_COLORS = 0x04;
@@ -35,15 +35,15 @@ constexpr UINT PPTOOLTIP_MASK_DIRECTION = 0x08;
 constexpr UINT PPTOOLTIP_MASK_BEHAVIOUR = 0x10;
 constexpr UINT PPTOOLTIP_MASK_TRANSPARENCY = 0x20;
 
-// Behaviour bits (the tooltip's default and per tool).
+/// Behaviour bits (the tooltip's default and per tool).
 constexpr UINT PPTOOLTIP_BEHAVE_REPEAT = 0x01;      // a move within the tool shows it again after the delay
 constexpr UINT PPTOOLTIP_BEHAVE_TRACK = 0x02;       // the tip follows the cursor within the tool
 constexpr UINT PPTOOLTIP_BEHAVE_STAY = 0x04;        // the tip stays while the cursor moves within the tool
 constexpr UINT PPTOOLTIP_BEHAVE_OVER_TIP = 0x08;    // the tip stays while the cursor is over it
 constexpr UINT PPTOOLTIP_BEHAVE_NO_AUTOPOP = 0x10;  // no hiding after the auto-pop delay
 
-// Directions: the high digit names the tip's edge that carries the anchor, the low digit where
-// the anchor sits on it.
+/// Directions: the high digit names the tip's edge that carries the anchor, the low digit where
+/// the anchor sits on it.
 constexpr UINT PPTOOLTIP_TOPEDGE_LEFT = 0x00; // below the point
 constexpr UINT PPTOOLTIP_TOPEDGE_RIGHT = 0x01;
 constexpr UINT PPTOOLTIP_TOPEDGE_CENTER = 0x02;
@@ -75,7 +75,7 @@ struct ARDENO_API tagPPTOOLTIP_INFO {
 using PPTOOLTIP_INFO = tagPPTOOLTIP_INFO;
 
 // ---- Settings ------------------------------------------------------------------------------
-// Entries of the size table (SetSize, GetSize).
+/// Entries of the size table (SetSize, GetSize).
 constexpr int PPTTSIZE_ROUND_CX = 0;       // corner ellipse
 constexpr int PPTTSIZE_ROUND_CY = 1;
 constexpr int PPTTSIZE_MARGIN_CX = 2;      // around the text
@@ -87,20 +87,20 @@ constexpr int PPTTSIZE_OFFSET_CX = 7;      // kept, not used by the layout
 constexpr int PPTTSIZE_OFFSET_CY = 8;
 constexpr int PPTTSIZE_COUNT = 9;
 
-// Delay kinds (SetDelayTime, GetDelayTime).
+/// Delay kinds (SetDelayTime, GetDelayTime).
 constexpr UINT TTDT_AUTOPOP = 2;
 constexpr UINT TTDT_INITIAL = 3;
 constexpr UINT PPTOOLTIP_TIME_FADEIN = 4;    // interval of a fade-in step
 constexpr UINT PPTOOLTIP_TIME_FADEOUT = 5;   // interval of a fade-out step
 constexpr UINT PPTOOLTIP_TIME_ANIMATION = 6; // period of the animation timer (set only)
 
-// Where a menu item's tip points (MenuToolPosition): horizontally and vertically.
+/// Where a menu item's tip points (MenuToolPosition): horizontally and vertically.
 constexpr UINT PPTOOLTIP_MENU_RIGHT = 0x01;
 constexpr UINT PPTOOLTIP_MENU_CENTER = 0x02;
 constexpr UINT PPTOOLTIP_MENU_BOTTOM = 0x10;
 constexpr UINT PPTOOLTIP_MENU_VCENTER = 0x20;
 
-// States (GetTooltipState) and kinds of tip.
+/// States (GetTooltipState) and kinds of tip.
 constexpr int PPTOOLTIP_STATE_HIDDEN = 0;
 constexpr int PPTOOLTIP_STATE_APPEARING = 1;
 constexpr int PPTOOLTIP_STATE_SHOWN = 2;
@@ -110,10 +110,10 @@ constexpr int PPTOOLTIP_TOOL_HELP = 1;
 constexpr int PPTOOLTIP_TOOL_MENU = 2;
 
 // ---- Messages ------------------------------------------------------------------------------
-// The notification code sent to the notify window before a tip shows (WM_NOTIFY with
-// NM_PPTOOLTIP_DISPLAY); the receiver may change the record.
+/// The notification code sent to the notify window before a tip shows (WM_NOTIFY with
+/// NM_PPTOOLTIP_DISPLAY); the receiver may change the record.
 constexpr UINT PPTOOLTIP_NOTIFY_DISPLAY = 0x464;
-// Sent to the tooltip when the link under the cursor changes (it repaints).
+/// Sent to the tooltip when the link under the cursor changes (it repaints).
 constexpr UINT PPTOOLTIP_MSG_REPAINT = 0x465;
 
 struct ARDENO_API NM_PPTOOLTIP_DISPLAY {
@@ -123,6 +123,12 @@ struct ARDENO_API NM_PPTOOLTIP_DISPLAY {
     PPTOOLTIP_INFO* ti;   // the record about to be shown
 };
 
+/// A rich tooltip window: tips in the library's small HTML dialect for regions of the host's
+/// windows (tools), for menu items and on demand (help tips).
+///
+/// Make one per top-level window (Create), register tools (AddTool) and relay the window's mouse
+/// and key messages (RelayEvent, usually from PreTranslateMessage). The tooltip keeps copies of
+/// the tool records, never pointers into host data. It lives on the UI thread.
 class ARDENO_API CPPToolTip : public CWnd {
     DECLARE_DYNAMIC(CPPToolTip)
 
@@ -130,13 +136,13 @@ public:
     CPPToolTip();
     ~CPPToolTip() override;
 
-    // Makes the window (top-most tool window, owned by `pParentWnd`) with the balloon or the
-    // rectangular sizes, and starts the animation timer. Non-zero on success.
+    /// Makes the window (top-most tool window, owned by `pParentWnd`) with the balloon or the
+    /// rectangular sizes, and starts the animation timer. Non-zero on success.
     BOOL Create(CWnd* pParentWnd, BOOL bBalloon = TRUE);
     BOOL DestroyWindow() override;
 
     // ---- Tools -------------------------------------------------------------------------------
-    // A record whose bounds equal those of a record of the same window replaces it.
+    /// A record whose bounds equal those of a record of the same window replaces it.
     void AddTool(CWnd* pWnd, PPTOOLTIP_INFO& ti);
     void AddTool(CWnd* pWnd, LPCTSTR text, LPCRECT bounds = nullptr, UINT toolId = 0);
     void AddTool(CWnd* pWnd, UINT textId, LPCRECT bounds = nullptr, UINT toolId = 0);
@@ -146,26 +152,26 @@ public:
     void AddTool(CWnd* pWnd, UINT textId, UINT iconId, CSize& iconSize, LPCRECT bounds = nullptr, UINT toolId = 0);
     void AddTool(CWnd* pWnd, LPCTSTR text, UINT bitmapId, COLORREF mask, CSize& size, LPCRECT bounds = nullptr,
                  UINT toolId = 0);
-    // With a rectangle: the window's record with equal bounds; without: all of the window's.
+    /// With a rectangle: the window's record with equal bounds; without: all of the window's.
     void RemoveTool(CWnd* pWnd, LPCRECT bounds = nullptr);
     void DelTool(CWnd* pWnd, UINT toolId = 0);
     void RemoveAllTools();
     BOOL GetToolInfo(PPTOOLTIP_INFO& ti, CWnd* pWnd, UINT toolId = 0);
     BOOL GetToolInfo(PPTOOLTIP_INFO& ti, CWnd* pWnd, LPCRECT bounds);
-    // Replaces the text of that record; the record becomes the pending tool.
+    /// Replaces the text of that record; the record becomes the pending tool.
     void UpdateTipText(LPCTSTR text, CWnd* pWnd, UINT toolId = 0);
     void UpdateTipText(UINT textId, CWnd* pWnd, UINT toolId = 0);
     void SetToolRect(CWnd* pWnd, UINT toolId, LPCRECT bounds);
 
     // ---- Events ------------------------------------------------------------------------------
-    // Mouse moves find the tool under the cursor and request its tip; clicks, the wheel and
-    // keys pop it. Always 0.
+    /// Mouse moves find the tool under the cursor and request its tip; clicks, the wheel and
+    /// keys pop it. Always 0.
     BOOL RelayEvent(MSG* pMsg);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- Help tips ---------------------------------------------------------------------------
-    // Shown at once at the point (screen coordinates) until a click, a key, HideTooltip or the
-    // application's deactivation; mouse moves leave them.
+    /// Shown at once at the point (screen coordinates) until a click, a key, HideTooltip or the
+    /// application's deactivation; mouse moves leave them.
     void ShowHelpTooltip(LPPOINT pt, PPTOOLTIP_INFO& ti);
     void ShowHelpTooltip(LPPOINT pt, LPCTSTR text, HICON icon = nullptr);
     void ShowHelpTooltip(LPPOINT pt, UINT textId, HICON icon = nullptr);
@@ -174,7 +180,7 @@ public:
     void HideTooltip();
 
     // ---- Menus -------------------------------------------------------------------------------
-    // The host calls them from its own menu-select and enter-idle handlers.
+    /// The host calls them from its own menu-select and enter-idle handlers.
     void OnMenuSelect(UINT itemId, UINT flags, HMENU menu);
     void OnEnterIdle(UINT reason, CWnd* who);
     void MenuToolPosition(UINT position = PPTOOLTIP_MENU_RIGHT | PPTOOLTIP_MENU_BOTTOM) { m_nMenuToolPosition = position; }
@@ -185,7 +191,7 @@ public:
     void SetColorBk(COLORREF begin, COLORREF end) { SetColorBk(begin, begin, end); }
     void SetColorBk(COLORREF begin, COLORREF middle, COLORREF end);
     void SetEffectBk(UINT effect, BYTE granularity = 5);
-    // The border is drawn only when the brush, the width and the height are all non-zero.
+    /// The border is drawn only when the brush, the width and the height are all non-zero.
     void SetBorder(COLORREF color, int width = 1, int height = 1);
     void SetBorder(HBRUSH brush, int width = 1, int height = 1); // the tooltip takes the brush over
     void HideBorder();
@@ -208,7 +214,7 @@ public:
     void SetImageList(UINT bitmapId, int cx, int cy, int count, COLORREF mask = RGB(255, 0, 255));
     void SetImageList(HBITMAP bitmap, int cx, int cy, int count, COLORREF mask = RGB(255, 0, 255));
     void EnableEscapeSequences(BOOL enable);
-    // Null restores the built-in sheet.
+    /// Null restores the built-in sheet.
     void SetCssStyles(LPCTSTR styles = nullptr);
     void SetCssStyles(UINT resourceId, LPCTSTR libraryPath = nullptr);
     CString GetCssStyles() const;
@@ -218,18 +224,18 @@ public:
     void SetNotify(HWND hWnd);
     void SetNotify(BOOL parent = TRUE);
     BOOL GetNotify() const { return m_hNotifyWnd != nullptr; }
-    // The window the tooltip belongs to (the notify window of SetNotify(TRUE)).
+    /// The window the tooltip belongs to (the notify window of SetNotify(TRUE)).
     using CWnd::SetParent;
     void SetParent(HWND hWnd);
     void EnableHyperlink(BOOL enable = TRUE) { m_bHyperlinkEnabled = enable; }
     void SetCallbackHyperlink(HWND hWnd, UINT message, LPARAM lParam = 0);
-    // Tips that describe the window under the cursor, for whoever builds the host's windows.
+    /// Tips that describe the window under the cursor, for whoever builds the host's windows.
     void SetDebugMode(BOOL debug = TRUE) { m_bDebugMode = debug; }
 
     // ---- Queries -----------------------------------------------------------------------------
     int GetTooltipState() const { return m_nTooltipState; }
     BOOL IsVisible() const;
-    // The window of the menu that runs now, null without one.
+    /// The window of the menu that runs now, null without one.
     CWnd* GetRunningMenuWnd() const;
     static int GetVersionI() { return 34; }
     static CString GetVersionC() { return "2.2 beta"; }
@@ -245,7 +251,7 @@ public:
 protected:
     enum TimerId : UINT_PTR { kTimerShow = 256, kTimerHide = 257, kTimerFadeIn = 258, kTimerFadeOut = 259, kTimerAnimation = 260 };
 
-    // One tool as the tooltip keeps it: the window it belongs to, the record and the kind.
+    /// One tool as the tooltip keeps it: the window it belongs to, the record and the kind.
     struct ToolSlot {
         HWND hWnd = nullptr;
         int type = PPTOOLTIP_TOOL_NORMAL;
@@ -254,14 +260,14 @@ protected:
 
     virtual void OnDrawBorder(CDC* pDC, CRgn* pRgn);
 
-    // Tool search.
+    /// Tool search.
     BOOL FindTool(CPoint& pt, ToolSlot& found);
     CWnd* GetWndFromPoint(CPoint& pt, BOOL bGetDisabled = TRUE, BOOL bWithoutTool = FALSE) const;
     BOOL IsComboBoxControl(CWnd* pWnd, UINT style) const;
     BOOL IsCursorOverTooltip() const;
-    // Whether a screen point lies on the visible tip's shape.
+    /// Whether a screen point lies on the visible tip's shape.
     BOOL IsPointOverTooltip(CPoint screen) const;
-    // Request, show, hide.
+    /// Request, show, hide.
     void SetNewTooltip(HWND hWnd, const PPTOOLTIP_INFO& ti, BOOL bDelay = TRUE, int type = PPTOOLTIP_TOOL_NORMAL);
     void PrepareDisplayTooltip(LPPOINT pt);
     void OutputTooltipOnScreen(LPPOINT pt);
@@ -272,11 +278,11 @@ protected:
     void FreeResources();
     void StartHiding();
     void FinishHiding();
-    // Layout.
+    /// Layout.
     DWORD GetTooltipDirection(DWORD direction, const CPoint& pt, CPoint& anchor, CRect& windowRect, CRect& textRect);
     HRGN GetTooltipRgn(DWORD direction, int x, int y, int width, int height);
     void OnRedrawTooltip(CDC* pDC, BYTE transparency);
-    // Debug mode.
+    /// Debug mode.
     CString GetDebugInfoTool(CPoint& pt);
     CString CreateDebugCell(const CString& title, LPCTSTR value);
     CString GetMaxDebugString(LPCTSTR value);
@@ -287,7 +293,7 @@ protected:
     HWND m_hNotifyWnd = nullptr;
     std::map<HWND, std::vector<PPTOOLTIP_INFO>> m_ToolMap;
 
-    // Defaults of the tips.
+    /// Defaults of the tips.
     COLORREF m_clrBegin = 0;
     COLORREF m_clrMid = 0;
     COLORREF m_clrEnd = 0;
@@ -301,14 +307,14 @@ protected:
     int m_nBorderWidth = 0;
     int m_nBorderHeight = 0;
     int m_nSizes[PPTTSIZE_COUNT] = {};
-    // Shadow of the tip.
+    /// Shadow of the tip.
     int m_nShadowOffsetX = 6;
     int m_nShadowOffsetY = 6;
     int m_nShadowDepthX = 7;
     int m_nShadowDepthY = 7;
     BYTE m_nShadowDarkness = 50;
     BOOL m_bShadowGradient = TRUE;
-    // Delays in milliseconds.
+    /// Delays in milliseconds.
     UINT m_nTimeAutoPop = 5000;
     UINT m_nTimeInitial = 500;
     UINT m_nTimeFadeIn = 0;
@@ -320,7 +326,7 @@ protected:
     BOOL m_bDebugMode = FALSE;
     UINT m_nMenuToolPosition = 0;
 
-    // Runtime state.
+    /// Runtime state.
     int m_nTooltipState = PPTOOLTIP_STATE_HIDDEN;
     BYTE m_nCurrentTransparency = 0;
     CPoint m_ptOriginal{-1, -1}; // the last cursor point, screen coordinates

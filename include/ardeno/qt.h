@@ -50,30 +50,30 @@ namespace ardeno {
 
 // ---- Widgets -----------------------------------------------------------------------------
 
-// The widget of a framework window; null when it has none (not created, or destroyed). It stays
-// the window's for the window's life: hand it to layouts, never delete it yourself.
+/// The widget of a framework window; null when it has none (not created, or destroyed). It stays
+/// the window's for the window's life: hand it to layouts, never delete it yourself.
 ARDENO_API QWidget* WidgetOf(const CWnd* wnd);
-// The framework window of a widget (a window's own widget or a widget a CWidgetWnd stands for);
-// null for any other widget.
+/// The framework window of a widget (a window's own widget or a widget a CWidgetWnd stands for);
+/// null for any other widget.
 ARDENO_API CWnd* WndOf(const QWidget* widget);
 
-// A QWidget of the host as a framework window: the parent of framework windows created inside
-// it and the receiver of their WM_NOTIFY and WM_COMMAND messages. The widget stays the host's:
-// destroying this object (or its window) leaves the widget and the windows inside it alone, and
-// when the widget goes first the window is destroyed with it (WM_DESTROY, then no window).
+/// A QWidget of the host as a framework window: the parent of framework windows created inside
+/// it and the receiver of their WM_NOTIFY and WM_COMMAND messages. The widget stays the host's:
+/// destroying this object (or its window) leaves the widget and the windows inside it alone, and
+/// when the widget goes first the window is destroyed with it (WM_DESTROY, then no window).
 class ARDENO_API CWidgetWnd : public CWnd {
 public:
     CWidgetWnd() = default;
     explicit CWidgetWnd(QWidget* widget);
 
-    // Stands for `widget` from now on; FALSE for a null widget, a widget that already has a
-    // framework window, or when this object already has one.
+    /// Stands for `widget` from now on; FALSE for a null widget, a widget that already has a
+    /// framework window, or when this object already has one.
     BOOL AttachWidget(QWidget* widget);
     QWidget* GetWidget() const;
 
-    // Called for every notification a child sends (WM_NOTIFY); a handler returns TRUE when it
-    // has set *result. Without one, OnNotify does the default (nothing). A derived class may
-    // override OnNotify and OnCommand instead, as for any framework window.
+    /// Called for every notification a child sends (WM_NOTIFY); a handler returns TRUE when it
+    /// has set *result. Without one, OnNotify does the default (nothing). A derived class may
+    /// override OnNotify and OnCommand instead, as for any framework window.
     using NotifyHandler = std::function<BOOL(NMHDR* header, LRESULT* result)>;
     void SetNotifyHandler(NotifyHandler handler);
 
@@ -89,15 +89,15 @@ private:
 // after SetAnsiCodePage(65001)). A QString goes in through FromQString and comes out through
 // ToQString; QString::toUtf8() is right only in UTF-8 mode.
 
-// Code-page bytes as Unicode. A byte that does not start a valid character becomes U+FFFD and
-// the text goes on at the next byte. A null text is an empty string; `length` < 0: up to the
-// terminating zero.
+/// Code-page bytes as Unicode. A byte that does not start a valid character becomes U+FFFD and
+/// the text goes on at the next byte. A null text is an empty string; `length` < 0: up to the
+/// terminating zero.
 ARDENO_API QString ToQString(const char* text, int length = -1);
 ARDENO_API QString ToQString(const CString& text);
-// Unicode as code-page bytes. A character the code page cannot represent (in 949: most of what
-// is neither Korean, Chinese characters of the Korean set, nor ASCII, e.g. "é" or "€") becomes
-// one '?', and so does an unpaired surrogate; nothing else changes. `complete`, when given, tells
-// whether every character came through (ToQString of the result gives the text back).
+/// Unicode as code-page bytes. A character the code page cannot represent (in 949: most of what
+/// is neither Korean, Chinese characters of the Korean set, nor ASCII, e.g. "é" or "€") becomes
+/// one '?', and so does an unpaired surrogate; nothing else changes. `complete`, when given, tells
+/// whether every character came through (ToQString of the result gives the text back).
 ARDENO_API CString FromQString(const QString& text, bool* complete = nullptr);
 
 } // namespace ardeno

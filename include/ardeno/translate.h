@@ -20,24 +20,24 @@
 
 #include <ardeno/platform/cstring.h>
 
-// Looks msgid up in the domain's catalogue. When the catalogue gives the id back byte for byte
-// (no catalogue, no entry, or an entry equal to its id) the id is returned unchanged; otherwise
-// the UTF-8 translation is converted to the active code page, and a conversion that produces
-// nothing yields an empty text. A null or empty id yields an empty text (gettext would answer
-// an empty id with the catalogue header). Keeps no state; callable from any thread.
+/// Looks msgid up in the domain's catalogue. When the catalogue gives the id back byte for byte
+/// (no catalogue, no entry, or an entry equal to its id) the id is returned unchanged; otherwise
+/// the UTF-8 translation is converted to the active code page, and a conversion that produces
+/// nothing yields an empty text. A null or empty id yields an empty text (gettext would answer
+/// an empty id with the catalogue header). Keeps no state; callable from any thread.
 ARDENO_API CString Translate(const char* domain, const char* msgid);
 
 namespace ardeno {
 
 inline constexpr char kTextDomain[] = "ardeno";
 
-// The library's own messages: the id is written in the source as a UTF-8 literal, converted to
-// the active code page and looked up in the "ardeno" domain.
-//     AfxMessageBox(ardeno::Tr("괄호가 잘못되었습니다."));
+/// The library's own messages: the id is written in the source as a UTF-8 literal, converted to
+/// the active code page and looked up in the "ardeno" domain.
+///     AfxMessageBox(ardeno::Tr("괄호가 잘못되었습니다."));
 ARDENO_API CString Tr(const char* utf8Id);
 
-// Marks a message id that is looked up later, through a variable (a table of ids, an argument
-// passed on to Tr): the message extraction finds every id by this mark or by a call of Tr.
+/// Marks a message id that is looked up later, through a variable (a table of ids, an argument
+/// passed on to Tr): the message extraction finds every id by this mark or by a call of Tr.
 constexpr const char* TrNoop(const char* utf8Id) { return utf8Id; }
 
 } // namespace ardeno

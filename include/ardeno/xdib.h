@@ -42,21 +42,21 @@ public:
     CxDib(const CxDib&) = delete;
     CxDib& operator=(const CxDib&) = delete;
 
-    // Width and height are clamped to 0 .. kMaxSide; the bit count is rounded up to 1, 4, 8 or
-    // 24. Returns the pixel block, null when the bitmap is empty.
+    /// Width and height are clamped to 0 .. kMaxSide; the bit count is rounded up to 1, 4, 8 or
+    /// 24. Returns the pixel block, null when the bitmap is empty.
     BYTE* Create(DWORD width, DWORD height, WORD bitCount);
     void Clear();
     void SetPaletteIndex(BYTE index, BYTE red, BYTE green, BYTE blue);
     RGBQUAD GetPaletteIndex(BYTE index) const;
-    // Coordinates from the top; ignored outside the bitmap.
+    /// Coordinates from the top; ignored outside the bitmap.
     void SetPixelIndex(long x, long y, BYTE index);
     BYTE GetPixelIndex(long x, long y) const;
     void Fill(BYTE index);
     BYTE* GetBits() const;
-    // Every palette entry moves towards the colour by `percent` (clamped to 100).
+    /// Every palette entry moves towards the colour by `percent` (clamped to 100).
     void BlendPalette(COLORREF colour, long percent);
     void Clone(const CxDib& source);
-    // Copies the pixels to the device unscaled with their top-left corner at (x, y).
+    /// Copies the pixels to the device unscaled with their top-left corner at (x, y).
     long Draw(CDC* pDC, long x, long y) const;
 
     bool IsValid() const { return m_pBuffer != nullptr; }
@@ -67,7 +67,7 @@ public:
     WORD GetPaletteSize() const { return m_paletteSize; }
     const BITMAPINFOHEADER& GetHeader() const { return m_header; }
 
-    // Faces are as large as a cell; anything larger is refused.
+    /// Faces are as large as a cell; anything larger is refused.
     static constexpr DWORD kMaxSide = 8192;
 
 private:

@@ -31,41 +31,41 @@ public:
     CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
-    // A storing archive that was not closed is flushed; errors are swallowed here, so call Close
-    // to see them.
+    /// A storing archive that was not closed is flushed; errors are swallowed here, so call Close
+    /// to see them.
     ~CArchive();
 
     BOOL IsLoading() const { return (mode_ & load) != 0; }
     BOOL IsStoring() const { return (mode_ & load) == 0; }
     BOOL IsByteSwapping() const { return FALSE; }
-    // True when a loading archive has nothing buffered and its file has nothing more.
+    /// True when a loading archive has nothing buffered and its file has nothing more.
     BOOL IsBufferEmpty();
     CFile* GetFile() const { return file_; }
 
     UINT GetObjectSchema() { const UINT s = schema_; schema_ = 0xFFFFFFFF; return s; }
     void SetObjectSchema(UINT schema) { schema_ = schema; }
 
-    // Reads up to count bytes; fewer only at the end of the data.
+    /// Reads up to count bytes; fewer only at the end of the data.
     UINT Read(void* buffer, UINT count);
     void Write(const void* buffer, UINT count);
     void Flush();
-    // Flushes a storing archive and detaches it from the file.
+    /// Flushes a storing archive and detaches it from the file.
     void Close();
-    // Detaches without flushing; never throws.
+    /// Detaches without flushing; never throws.
     void Abort();
 
-    // Text lines: ReadString drops the "\r\n" or "\n" and returns FALSE at the end of the data;
-    // the buffer form keeps the line feed like fgets (a "\r\n" arrives as "\n"). WriteString
-    // writes the bytes as they are.
+    /// Text lines: ReadString drops the "\r\n" or "\n" and returns FALSE at the end of the data;
+    /// the buffer form keeps the line feed like fgets (a "\r\n" arrives as "\n"). WriteString
+    /// writes the bytes as they are.
     BOOL ReadString(CString& line);
     LPTSTR ReadString(LPTSTR buffer, UINT maxChars);
     void WriteString(LPCTSTR text);
 
-    // Element counts: 16 bits below 0xFFFF, else 0xFFFF and 32 bits (and 64 past that).
+    /// Element counts: 16 bits below 0xFFFF, else 0xFFFF and 32 bits (and 64 past that).
     void WriteCount(ULONGLONG count);
     ULONGLONG ReadCount();
 
-    // Reads exactly count bytes or throws endOfFile.
+    /// Reads exactly count bytes or throws endOfFile.
     void ReadExact(void* buffer, size_t count);
 
     CArchive& operator<<(BYTE v);
@@ -91,7 +91,7 @@ public:
     CArchive& operator>>(unsigned short& v);
     CArchive& operator>>(int& v);
     CArchive& operator>>(unsigned int& v);
-    // Reads 32 bits, sign-extended.
+    /// Reads 32 bits, sign-extended.
     CArchive& operator>>(long& v);
     CArchive& operator>>(unsigned long& v);
     CArchive& operator>>(long long& v);
@@ -106,7 +106,7 @@ private:
     void RequireLoading();
     void RequireStoring();
     [[noreturn]] void ThrowEnd() const;
-    // Refills the read buffer; false at the end of the data.
+    /// Refills the read buffer; false at the end of the data.
     bool Fill();
     void WriteUnsigned(unsigned long long value, int bytes);
     unsigned long long ReadUnsigned(int bytes);
@@ -120,7 +120,7 @@ private:
     bool fileAtEnd_ = false;
 };
 
-// The length prefix of the archive string form (charSize 1) or of the wide form (unicode).
+/// The length prefix of the archive string form (charSize 1) or of the wide form (unicode).
 ARDENO_API void AfxWriteStringLength(CArchive& ar, ULONGLONG length, BOOL unicode);
-// Reads a length prefix; charSize becomes 1 for bytes, 2 for the wide form.
+/// Reads a length prefix; charSize becomes 1 for bytes, 2 for the wide form.
 ARDENO_API ULONGLONG AfxReadStringLength(CArchive& ar, int& charSize);

@@ -11,7 +11,7 @@
 namespace ardeno {
 
 ARDENO_API void SetClipboardText(const CString& text);
-// False when the clipboard holds no text.
+/// False when the clipboard holds no text.
 ARDENO_API bool GetClipboardText(CString& text);
 ARDENO_API void ClearClipboard();
 
@@ -21,7 +21,7 @@ struct ARDENO_API ClipboardBackend {
     std::function<void()> clear;
 };
 
-// Installs a backend; a backend with any empty function restores the in-process store.
+/// Installs a backend; a backend with any empty function restores the in-process store.
 ARDENO_API void SetClipboardBackend(ClipboardBackend backend);
 
 } // namespace ardeno

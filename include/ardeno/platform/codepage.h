@@ -28,18 +28,18 @@ namespace ardeno {
 constexpr UINT kCodePageKorean = 949;
 constexpr UINT kCodePageUtf8 = 65001;
 
-// Switches the process to another code page. Do it before the first grid: the texts a grid holds
-// are bytes of the code page they were made in, so while any grid exists the switch is refused
-// (false, the active code page stays). False as well, with no change, for a code page that is not
-// available. True when `codePage` is the active one on return (asking for the active one again is
-// always fine).
+/// Switches the process to another code page. Do it before the first grid: the texts a grid holds
+/// are bytes of the code page they were made in, so while any grid exists the switch is refused
+/// (false, the active code page stays). False as well, with no change, for a code page that is not
+/// available. True when `codePage` is the active one on return (asking for the active one again is
+/// always fine).
 ARDENO_API bool SetAnsiCodePage(UINT codePage);
 ARDENO_API UINT GetAnsiCodePage();
-// True when SetAnsiCodePage would accept this code page.
+/// True when SetAnsiCodePage would accept this code page.
 ARDENO_API bool IsCodePageAvailable(UINT codePage);
 
 namespace detail {
-// Held by every grid for its lifetime: while one is held the code page cannot change.
+/// Held by every grid for its lifetime: while one is held the code page cannot change.
 class ARDENO_API CodePageHold {
 public:
     CodePageHold();
@@ -51,11 +51,11 @@ public:
 
 class ARDENO_API CodePage {
 public:
-    // Lead byte of a multi-byte character: 0x81..0xFE for 949, 0xC2..0xF4 for UTF-8.
+    /// Lead byte of a multi-byte character: 0x81..0xFE for 949, 0xC2..0xF4 for UTF-8.
     static bool IsLeadByte(unsigned char b);
-    // Bytes of the character that starts at p: a lead byte and the byte after it belong together
-    // in a double-byte code page; in UTF-8 the lead byte and the continuation bytes that follow
-    // it. Never more than remaining, at least 1 when remaining > 0 (0 when nothing remains).
+    /// Bytes of the character that starts at p: a lead byte and the byte after it belong together
+    /// in a double-byte code page; in UTF-8 the lead byte and the continuation bytes that follow
+    /// it. Never more than remaining, at least 1 when remaining > 0 (0 when nothing remains).
     static size_t CharLength(const char* p, size_t remaining);
 
     static std::string ToUtf8(std::string_view ansi);

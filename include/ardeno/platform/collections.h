@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-// Opaque iteration position of the maps; null ends the walk.
+/// Opaque iteration position of the maps; null ends the walk.
 struct POSITION__;
 using POSITION = POSITION__*;
 
@@ -32,7 +32,7 @@ public:
     BOOL IsEmpty() const { return items_.empty(); }
     INT_PTR GetUpperBound() const { return GetSize() - 1; }
 
-    // growBy is accepted for compatibility; the vector grows geometrically.
+    /// growBy is accepted for compatibility; the vector grows geometrically.
     void SetSize(INT_PTR newSize, INT_PTR growBy = -1)
     {
         (void)growBy;
@@ -52,7 +52,7 @@ public:
     const TYPE* GetData() const { return items_.data(); }
     TYPE* GetData() { return items_.data(); }
 
-    // Grows the array (with default elements) when index is past the end.
+    /// Grows the array (with default elements) when index is past the end.
     void SetAtGrow(INT_PTR index, ARG_TYPE element)
     {
         if (index < 0) AfxThrowInvalidArgException();
@@ -64,7 +64,7 @@ public:
         items_.push_back(element);
         return GetSize() - 1;
     }
-    // Returns the index of the first appended element.
+    /// Returns the index of the first appended element.
     INT_PTR Append(const CArray& other)
     {
         const INT_PTR first = GetSize();
@@ -80,7 +80,7 @@ public:
     {
         if (&other != this) items_ = other.items_;
     }
-    // Inserting past the end first grows the array to index.
+    /// Inserting past the end first grows the array to index.
     void InsertAt(INT_PTR index, ARG_TYPE element, INT_PTR count = 1)
     {
         if (index < 0 || count < 0) AfxThrowInvalidArgException();
@@ -101,7 +101,7 @@ public:
         items_.erase(items_.begin() + index, items_.begin() + index + count);
     }
 
-    // Standard iteration for range-for.
+    /// Standard iteration for range-for.
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }
@@ -121,7 +121,7 @@ class ARDENO_API CStringArray : public CArray<CString, const CString&> {
     DECLARE_SERIAL(CStringArray)
 
 public:
-    // Archive form: the element count (WriteCount) then every string.
+    /// Archive form: the element count (WriteCount) then every string.
     void Serialize(CArchive& ar) override;
 };
 
@@ -158,9 +158,9 @@ public:
     void Serialize(CArchive& ar) override;
 };
 
-// A pointer array whose elements have the pointer type TYPE. BASE_CLASS is CObArray or
-// CPtrArray; the elements are stored as the base's pointers and converted on every access,
-// so non-const access yields a small reference object instead of a reinterpreted TYPE&.
+/// A pointer array whose elements have the pointer type TYPE. BASE_CLASS is CObArray or
+/// CPtrArray; the elements are stored as the base's pointers and converted on every access,
+/// so non-const access yields a small reference object instead of a reinterpreted TYPE&.
 template <class BASE_CLASS, class TYPE>
 class CTypedPtrArray : public BASE_CLASS {
     using Base = BASE_CLASS;
@@ -200,11 +200,11 @@ public:
     void Copy(const CTypedPtrArray& other) { Base::Copy(other); }
 };
 
-// Hash of a map key. The maps call HashKey<ARG_KEY>; specialise it for a key type of your own
-// (either for the plain type or for the argument type, e.g. `const MyKey&`), and give the key
-// an operator==:
-//     template <> inline UINT HashKey<const CellKey&>(const CellKey& k) { return k.row * 31 + k.col; }
-// The default strips const and reference and uses std::hash; text keys hash their contents.
+/// Hash of a map key. The maps call HashKey<ARG_KEY>; specialise it for a key type of your own
+/// (either for the plain type or for the argument type, e.g. `const MyKey&`), and give the key
+/// an operator==:
+///     template <> inline UINT HashKey<const CellKey&>(const CellKey& k) { return k.row * 31 + k.col; }
+/// The default strips const and reference and uses std::hash; text keys hash their contents.
 template <class ARG_KEY>
 inline UINT HashKey(ARG_KEY key)
 {
@@ -240,7 +240,7 @@ class CMap : public CObject {
     using Entry = typename Table::value_type;
 
 public:
-    // Accepted for compatibility; the table sizes itself.
+    /// Accepted for compatibility; the table sizes itself.
     explicit CMap(INT_PTR blockSize = 10) { (void)blockSize; }
 
     INT_PTR GetCount() const { return static_cast<INT_PTR>(table_.size()); }
@@ -254,14 +254,14 @@ public:
         value = it->second;
         return TRUE;
     }
-    // The stored value, made with its default when the key is new.
+    /// The stored value, made with its default when the key is new.
     VALUE& operator[](ARG_KEY key) { return table_[KEY(key)]; }
     void SetAt(ARG_KEY key, ARG_VALUE value) { table_[KEY(key)] = value; }
     BOOL RemoveKey(ARG_KEY key) { return table_.erase(KEY(key)) > 0; }
     void RemoveAll() { table_.clear(); }
 
-    // A walk visits every entry once in an unspecified order. Removing the entry just returned
-    // by GetNextAssoc is allowed during the walk.
+    /// A walk visits every entry once in an unspecified order. Removing the entry just returned
+    /// by GetNextAssoc is allowed during the walk.
     POSITION GetStartPosition() const { return table_.empty() ? nullptr : ToPosition(*table_.begin()); }
     void GetNextAssoc(POSITION& position, KEY& key, VALUE& value) const
     {

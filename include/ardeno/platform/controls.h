@@ -50,8 +50,8 @@ constexpr UINT CBN_EDITCHANGE = 5;
 constexpr UINT CBN_DROPDOWN = 7;
 constexpr UINT CBN_CLOSEUP = 8;
 
-// The item at `index` (-1: the end). Searches start after `startAfter` (-1: from the first
-// item), wrap around, and ignore case; FindString and SelectString match a prefix.
+/// The item at `index` (-1: the end). Searches start after `startAfter` (-1: from the first
+/// item), wrap around, and ignore case; FindString and SelectString match a prefix.
 class ARDENO_API CComboBox : public CWnd {
 public:
     CComboBox() = default;
@@ -60,7 +60,7 @@ public:
 
     int AddString(LPCTSTR text);
     int InsertString(int index, LPCTSTR text);
-    // The number of items left, or CB_ERR.
+    /// The number of items left, or CB_ERR.
     int DeleteString(UINT index);
     void ResetContent();
     int GetCount() const;
@@ -116,14 +116,14 @@ public:
     CComboBoxEx() = default;
     using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-    // The index of the new item, or -1.
+    /// The index of the new item, or -1.
     int InsertItem(const COMBOBOXEXITEM* item);
     int DeleteItem(int index);
-    // Fills what `item->mask` asks for; the text into pszText (at most cchTextMax bytes with
-    // the terminator).
+    /// Fills what `item->mask` asks for; the text into pszText (at most cchTextMax bytes with
+    /// the terminator).
     BOOL GetItem(COMBOBOXEXITEM* item) const;
     BOOL SetItem(const COMBOBOXEXITEM* item);
-    // The list is the caller's and must outlive its use here; returns the previous one.
+    /// The list is the caller's and must outlive its use here; returns the previous one.
     CImageList* SetImageList(CImageList* images);
     CImageList* GetImageList() const;
 
@@ -161,9 +161,9 @@ constexpr UINT TB_TOP = 6;
 constexpr UINT TB_BOTTOM = 7;
 constexpr UINT TB_ENDTRACK = 8;
 
-// Tells its parent of every move the user makes with WM_HSCROLL (WM_VSCROLL for TBS_VERT):
-// the TB_ code in the low word, the position in the high word for TB_THUMBTRACK and
-// TB_THUMBPOSITION, the slider's window in lParam.
+/// Tells its parent of every move the user makes with WM_HSCROLL (WM_VSCROLL for TBS_VERT):
+/// the TB_ code in the low word, the position in the high word for TB_THUMBTRACK and
+/// TB_THUMBPOSITION, the slider's window in lParam.
 class ARDENO_API CSliderCtrl : public CWnd {
 public:
     CSliderCtrl() = default;
@@ -173,7 +173,7 @@ public:
     void GetRange(int& minimum, int& maximum) const;
     int GetRangeMin() const;
     int GetRangeMax() const;
-    // Clamped to the range.
+    /// Clamped to the range.
     void SetPos(int pos);
     int GetPos() const;
     void SetTicFreq(int frequency);
@@ -213,29 +213,29 @@ struct ARDENO_API NMDATETIMECHANGE {
     SYSTEMTIME st;
 };
 
-// Tells its parent of every change the user makes with WM_NOTIFY DTN_DATETIMECHANGE.
+/// Tells its parent of every change the user makes with WM_NOTIFY DTN_DATETIMECHANGE.
 class ARDENO_API CDateTimeCtrl : public CWnd {
 public:
     CDateTimeCtrl() = default;
     using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-    // A null time shows "no date" (DTS_SHOWNONE only); an impossible date is refused.
+    /// A null time shows "no date" (DTS_SHOWNONE only); an impossible date is refused.
     BOOL SetTime(const SYSTEMTIME* time);
     BOOL SetTime(const SYSTEMTIME& time) { return SetTime(&time); }
-    // GDT_VALID, GDT_NONE (`time` untouched) or GDT_ERROR.
+    /// GDT_VALID, GDT_NONE (`time` untouched) or GDT_ERROR.
     DWORD GetTime(SYSTEMTIME& time) const;
 };
 
 // ---- Bitmap button -----------------------------------------------------------------------------
-// A push button showing pictures instead of text: the up face, and optionally the faces while
-// pressed, while focused and while disabled (the up face stands in for a missing one).
+/// A push button showing pictures instead of text: the up face, and optionally the faces while
+/// pressed, while focused and while disabled (the up face stands in for a missing one).
 class ARDENO_API CBitmapButton : public CButton {
 public:
     CBitmapButton() = default;
-    // From the library's bitmap resources; FALSE when the up face cannot be loaded (a missing
-    // optional face is left out).
+    /// From the library's bitmap resources; FALSE when the up face cannot be loaded (a missing
+    /// optional face is left out).
     BOOL LoadBitmaps(UINT up, UINT down = 0, UINT focus = 0, UINT disabled = 0);
-    // Sizes the button to its up face.
+    /// Sizes the button to its up face.
     void SizeToContent();
 
     CBitmap m_bitmap;
@@ -244,11 +244,11 @@ public:
     CBitmap m_bitmapDisabled;
 
     int OnCreate(LPCREATESTRUCT createStruct) override;
-    // The faces are icons of a native push button, so the window is one whatever the caller's
-    // button type (BS_OWNERDRAW, usually).
+    /// The faces are icons of a native push button, so the window is one whatever the caller's
+    /// button type (BS_OWNERDRAW, usually).
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 private:
-    // Hands the faces to the native button (again after the window is made).
+    /// Hands the faces to the native button (again after the window is made).
     void ApplyFaces();
 };

@@ -73,8 +73,8 @@ public:
     void FormatV(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    // Direct buffer access: GetBuffer(n) gives at least n writable bytes (plus a terminator);
-    // ReleaseBuffer(-1) takes the length up to the first NUL.
+    /// Direct buffer access: GetBuffer(n) gives at least n writable bytes (plus a terminator);
+    /// ReleaseBuffer(-1) takes the length up to the first NUL.
     char* GetBuffer(int minLength);
     char* GetBuffer() { return GetBuffer(GetLength()); }
     char* GetBufferSetLength(int length);

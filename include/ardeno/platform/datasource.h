@@ -25,18 +25,18 @@ public:
     COleDataSource() = default;
     ~COleDataSource() override = default;
 
-    // Takes the text block; a block without a final NUL byte gets one.
+    /// Takes the text block; a block without a final NUL byte gets one.
     void CacheText(std::string block);
-    // The block as cached, NUL included; empty when nothing is cached.
+    /// The block as cached, NUL included; empty when nothing is cached.
     const std::string& GetBlock() const { return m_block; }
-    // The text of the block, up to its first NUL byte.
+    /// The text of the block, up to its first NUL byte.
     CString GetText() const;
     BOOL IsDataAvailable(CLIPFORMAT format) const { return format == CF_TEXT && !m_block.empty(); }
     void Empty() { m_block.clear(); }
 
-    // Places the text on the clipboard; nothing happens without cached data.
+    /// Places the text on the clipboard; nothing happens without cached data.
     void SetClipboard();
-    // The clipboard keeps its own copy of what was placed, so nothing is left to render.
+    /// The clipboard keeps its own copy of what was placed, so nothing is left to render.
     static void FlushClipboard() {}
 
 private:
@@ -45,13 +45,13 @@ private:
 
 class ARDENO_API COleDataObject {
 public:
-    // Takes the clipboard's text; FALSE (and nothing attached) when the clipboard has none.
+    /// Takes the clipboard's text; FALSE (and nothing attached) when the clipboard has none.
     BOOL AttachClipboard();
-    // Attaches a text directly, as if the clipboard held it.
+    /// Attaches a text directly, as if the clipboard held it.
     void AttachText(const CString& text);
     void Release();
     BOOL IsDataAvailable(CLIPFORMAT format) const { return format == CF_TEXT && m_bAttached; }
-    // The attached text, cut at its first NUL byte; FALSE when nothing is attached.
+    /// The attached text, cut at its first NUL byte; FALSE when nothing is attached.
     BOOL GetText(CString& text) const;
 
 private:
@@ -59,5 +59,5 @@ private:
     CString m_strText;
 };
 
-// TRUE when the clipboard offers data in the format.
+/// TRUE when the clipboard offers data in the format.
 ARDENO_API BOOL IsClipboardFormatAvailable(UINT format);

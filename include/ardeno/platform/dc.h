@@ -22,11 +22,11 @@ struct ARDENO_API PAINTSTRUCT {
     RECT rcPaint;
 };
 
-// Background modes.
+/// Background modes.
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
-// Text alignment.
+/// Text alignment.
 constexpr UINT TA_LEFT = 0;
 constexpr UINT TA_TOP = 0;
 constexpr UINT TA_UPDATECP = 1;
@@ -35,7 +35,7 @@ constexpr UINT TA_CENTER = 6;
 constexpr UINT TA_BOTTOM = 8;
 constexpr UINT TA_BASELINE = 24;
 
-// Map modes.
+/// Map modes.
 constexpr int MM_TEXT = 1;
 constexpr int MM_LOMETRIC = 2;
 constexpr int MM_HIMETRIC = 3;
@@ -45,7 +45,7 @@ constexpr int MM_TWIPS = 6;
 constexpr int MM_ISOTROPIC = 7;
 constexpr int MM_ANISOTROPIC = 8;
 
-// Raster operations of BitBlt and StretchBlt.
+/// Raster operations of BitBlt and StretchBlt.
 constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr DWORD SRCPAINT = 0x00EE0086;
 constexpr DWORD SRCAND = 0x008800C6;
@@ -59,24 +59,24 @@ constexpr DWORD DSTINVERT = 0x00550009;
 constexpr DWORD BLACKNESS = 0x00000042;
 constexpr DWORD WHITENESS = 0x00FF0062;
 
-// Binary raster operations (SetROP2).
+/// Binary raster operations (SetROP2).
 constexpr int R2_BLACK = 1;
 constexpr int R2_NOT = 6;
 constexpr int R2_XORPEN = 7;
 constexpr int R2_COPYPEN = 13;
 constexpr int R2_WHITE = 16;
 
-// Stretch modes.
+/// Stretch modes.
 constexpr int BLACKONWHITE = 1;
 constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
 constexpr int HALFTONE = 4;
 
-// Polygon fill modes.
+/// Polygon fill modes.
 constexpr int ALTERNATE = 1;
 constexpr int WINDING = 2;
 
-// DrawEdge edges and flags.
+/// DrawEdge edges and flags.
 constexpr UINT BDR_RAISEDOUTER = 0x0001;
 constexpr UINT BDR_SUNKENOUTER = 0x0002;
 constexpr UINT BDR_RAISEDINNER = 0x0004;
@@ -100,7 +100,7 @@ constexpr UINT BF_ADJUST = 0x2000;
 constexpr UINT BF_FLAT = 0x4000;
 constexpr UINT BF_MONO = 0x8000;
 
-// GetDeviceCaps indexes.
+/// GetDeviceCaps indexes.
 constexpr int HORZSIZE = 4;
 constexpr int VERTSIZE = 6;
 constexpr int HORZRES = 8;
@@ -143,7 +143,7 @@ class QPaintDevice;
 
 namespace ardeno::detail {
 struct DCState;
-// Points a context at another device (a printer page): drawing goes there, GetPixel reads nothing.
+/// Points a context at another device (a printer page): drawing goes there, GetPixel reads nothing.
 ARDENO_API void AttachDevice(CDC& dc, QPaintDevice* device, bool printing);
 }
 
@@ -154,8 +154,8 @@ public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
-    // A memory context; `dc` is ignored (every surface is 32-bit colour). Select a bitmap into it
-    // to draw on that bitmap.
+    /// A memory context; `dc` is ignored (every surface is 32-bit colour). Select a bitmap into it
+    /// to draw on that bitmap.
     BOOL CreateCompatibleDC(CDC* dc);
     BOOL DeleteDC();
     HDC GetSafeHdc() const;
@@ -163,7 +163,7 @@ public:
     static CDC* FromHandle(HDC hdc);
 
     // ---- Objects -----------------------------------------------------------------------------
-    // Each returns the object selected before (never null while the context is valid).
+    /// Each returns the object selected before (never null while the context is valid).
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
     CFont* SelectObject(CFont* font);
@@ -232,7 +232,7 @@ public:
     // ---- Lines and shapes --------------------------------------------------------------------
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
-    // Draws to the point with the current pen; the end point itself is not drawn.
+    /// Draws to the point with the current pen; the end point itself is not drawn.
     BOOL LineTo(int x, int y);
     BOOL LineTo(POINT p) { return LineTo(p.x, p.y); }
     CPoint GetCurrentPosition() const;
@@ -260,8 +260,8 @@ public:
     COLORREF GetPixel(POINT p) const { return GetPixel(p.x, p.y); }
 
     // ---- Text --------------------------------------------------------------------------------
-    // Returns the height of the text drawn (or measured, with DT_CALCRECT, which also sets the
-    // rectangle's right and bottom edges).
+    /// Returns the height of the text drawn (or measured, with DT_CALCRECT, which also sets the
+    /// rectangle's right and bottom edges).
     int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format);
     int DrawText(const CString& text, LPRECT rect, UINT format);
     BOOL TextOut(int x, int y, LPCTSTR text, int count);
@@ -281,7 +281,7 @@ public:
                     int srcHeight, DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
 
-    // Internal: the drawing state and its target.
+    /// Internal: the drawing state and its target.
     ardeno::detail::DCState* State() const { return m_pState; }
 
 protected:
@@ -294,7 +294,7 @@ public:
     HDC m_hAttribDC = nullptr;
 };
 
-// The context of OnPaint: it validates the window's invalid area and clips drawing to it.
+/// The context of OnPaint: it validates the window's invalid area and clips drawing to it.
 class ARDENO_API CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* wnd);
@@ -305,7 +305,7 @@ protected:
     CWnd* m_pWnd;
 };
 
-// A context on the whole client area of a window, usable outside OnPaint.
+/// A context on the whole client area of a window, usable outside OnPaint.
 class ARDENO_API CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* wnd);

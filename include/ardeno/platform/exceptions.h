@@ -18,11 +18,11 @@ public:
     CException& operator=(const CException&) = default;
     ~CException() override = default;
 
-    // Copies the message (cut to maxError - 1 bytes, always terminated) into buffer.
+    /// Copies the message (cut to maxError - 1 bytes, always terminated) into buffer.
     virtual BOOL GetErrorMessage(LPTSTR buffer, UINT maxError, UINT* helpContext = nullptr) const;
-    // Shows the message in a message box through the modal runner; returns its answer.
+    /// Shows the message in a message box through the modal runner; returns its answer.
     virtual int ReportError(UINT type = MB_OK, UINT messageId = 0) const;
-    // Kept for source compatibility: exceptions are values, nothing is freed.
+    /// Kept for source compatibility: exceptions are values, nothing is freed.
     void Delete() const {}
 
     virtual CString GetMessageText() const;
@@ -55,7 +55,7 @@ public:
 
     CString GetMessageText() const override;
 
-    // The cause for an errno value.
+    /// The cause for an errno value.
     static int ErrnoToException(int errnoValue);
     [[noreturn]] static void ThrowErrno(int errnoValue, LPCTSTR fileName = nullptr);
 

@@ -35,22 +35,22 @@ public:
     enum SeekPosition : UINT { begin = 0x0, current = 0x1, end = 0x2 };
 
     CFile();
-    // Opens the file; throws CFileException when that fails.
+    /// Opens the file; throws CFileException when that fails.
     CFile(LPCTSTR fileName, UINT openFlags);
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
-    // Closes without throwing.
+    /// Closes without throwing.
     ~CFile() override;
 
-    // Share flags are accepted and have no effect. modeCreate truncates unless modeNoTruncate is
-    // given. A directory cannot be opened (accessDenied).
+    /// Share flags are accepted and have no effect. modeCreate truncates unless modeNoTruncate is
+    /// given. A directory cannot be opened (accessDenied).
     virtual BOOL Open(LPCTSTR fileName, UINT openFlags, CFileException* error = nullptr);
 
-    // Reads up to count bytes; 0 at the end of the file.
+    /// Reads up to count bytes; 0 at the end of the file.
     virtual UINT Read(void* buffer, UINT count);
-    // Writes all count bytes or throws.
+    /// Writes all count bytes or throws.
     virtual void Write(const void* buffer, UINT count);
-    // Returns the new position; a position before the start throws badSeek.
+    /// Returns the new position; a position before the start throws badSeek.
     virtual ULONGLONG Seek(LONGLONG offset, UINT from);
     void SeekToBegin() { Seek(0, begin); }
     ULONGLONG SeekToEnd() { return Seek(0, end); }
@@ -58,23 +58,23 @@ public:
     virtual void SetLength(ULONGLONG newLength);
     virtual ULONGLONG GetPosition() const;
     virtual void Flush();
-    // Closes; an error while closing throws. Closing a closed file does nothing.
+    /// Closes; an error while closing throws. Closing a closed file does nothing.
     virtual void Close();
-    // Closes and ignores every error.
+    /// Closes and ignores every error.
     virtual void Abort();
 
     virtual BOOL IsOpen() const { return fd_ >= 0; }
     CString GetFilePath() const { return path_; }
-    // The last path component.
+    /// The last path component.
     CString GetFileName() const;
-    // Only the file name, without extension.
+    /// Only the file name, without extension.
     CString GetFileTitle() const;
 
     static void Remove(LPCTSTR fileName);
     static void Rename(LPCTSTR oldName, LPCTSTR newName);
 
 protected:
-    // Opens the descriptor without the CFile state; -1 and errno on failure.
+    /// Opens the descriptor without the CFile state; -1 and errno on failure.
     static int OpenDescriptor(LPCTSTR fileName, UINT openFlags);
     void RequireOpen() const;
 
@@ -83,14 +83,14 @@ protected:
     CString path_;
 };
 
-// A buffered file with text mode (the default; typeBinary turns it off): a "\n" written becomes
-// "\r\n" on disk and a "\r\n" read becomes "\n". Positions and lengths count bytes on disk.
+/// A buffered file with text mode (the default; typeBinary turns it off): a "\n" written becomes
+/// "\r\n" on disk and a "\r\n" read becomes "\n". Positions and lengths count bytes on disk.
 class ARDENO_API CStdioFile : public CFile {
     DECLARE_DYNAMIC(CStdioFile)
 
 public:
     CStdioFile();
-    // Takes over an open stream (not closed by this object unless Close is called).
+    /// Takes over an open stream (not closed by this object unless Close is called).
     explicit CStdioFile(FILE* openStream);
     CStdioFile(LPCTSTR fileName, UINT openFlags);
     ~CStdioFile() override;
@@ -106,12 +106,12 @@ public:
     void Close() override;
     void Abort() override;
 
-    // Writes the text (without terminator).
+    /// Writes the text (without terminator).
     virtual void WriteString(LPCTSTR text);
-    // Reads at most maxChars - 1 bytes, stops after a "\n" and keeps it, like fgets; null at the
-    // end of the file, or when maxChars < 2 (nothing could be read).
+    /// Reads at most maxChars - 1 bytes, stops after a "\n" and keeps it, like fgets; null at the
+    /// end of the file, or when maxChars < 2 (nothing could be read).
     virtual LPTSTR ReadString(LPTSTR buffer, UINT maxChars);
-    // Reads one line without its line end; FALSE at the end of the file.
+    /// Reads one line without its line end; FALSE at the end of the file.
     virtual BOOL ReadString(CString& line);
 
     BOOL IsOpen() const override { return m_pStream != nullptr; }
@@ -120,31 +120,31 @@ public:
 
 private:
     bool IsText() const { return (openFlags_ & typeBinary) == 0; }
-    // One byte after text-mode translation; EOF at the end.
+    /// One byte after text-mode translation; EOF at the end.
     int GetChar();
     void RequireStream() const;
 
     bool ownsStream_ = true;
 };
 
-// A file in memory. It grows by at least growBytes at a time; memory it allocates comes from
-// malloc, so Detach hands it out to be released with free.
+/// A file in memory. It grows by at least growBytes at a time; memory it allocates comes from
+/// malloc, so Detach hands it out to be released with free.
 class ARDENO_API CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
 
 public:
     explicit CMemFile(UINT growBytes = 1024);
-    // Uses buffer as the file (see Attach).
+    /// Uses buffer as the file (see Attach).
     CMemFile(BYTE* buffer, UINT bufferSize, UINT growBytes = 0);
     ~CMemFile() override;
 
-    // With growBytes 0 the buffer is the file's content (length bufferSize) and cannot grow; a
-    // write past its end throws CMemoryException. With growBytes > 0 the buffer (which must come
-    // from malloc) is the file's initial storage, the file starts empty and may reallocate it.
-    // The caller keeps ownership of an attached buffer (Detach returns it); memory the file
-    // reallocated belongs to the file until Detach.
+    /// With growBytes 0 the buffer is the file's content (length bufferSize) and cannot grow; a
+    /// write past its end throws CMemoryException. With growBytes > 0 the buffer (which must come
+    /// from malloc) is the file's initial storage, the file starts empty and may reallocate it.
+    /// The caller keeps ownership of an attached buffer (Detach returns it); memory the file
+    /// reallocated belongs to the file until Detach.
     void Attach(BYTE* buffer, UINT bufferSize, UINT growBytes = 0);
-    // Hands out the content (null when empty) and empties the file. Release it with free.
+    /// Hands out the content (null when empty) and empties the file. Release it with free.
     BYTE* Detach();
 
     UINT Read(void* buffer, UINT count) override;
@@ -157,7 +157,7 @@ public:
     void Close() override;
     void Abort() override;
 
-    // A memory file is always open: after Close it is empty and may be written again.
+    /// A memory file is always open: after Close it is empty and may be written again.
     BOOL IsOpen() const override { return TRUE; }
     const BYTE* GetData() const { return data_; }
 

@@ -11,27 +11,27 @@ namespace ardeno {
 
 class ARDENO_API FileReplacement {
 public:
-    // Makes the temporary file in the target's folder. When the path is a symbolic link, the
-    // file it leads to is replaced and the link stays.
+    /// Makes the temporary file in the target's folder. When the path is a symbolic link, the
+    /// file it leads to is replaced and the link stays.
     explicit FileReplacement(const char* target);
-    // Removes the temporary file unless it was committed.
+    /// Removes the temporary file unless it was committed.
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    // False when no temporary file could be made (Error() tells why). A target that is a device
-    // or a pipe is written in place instead (TempPath() is the target).
+    /// False when no temporary file could be made (Error() tells why). A target that is a device
+    /// or a pipe is written in place instead (TempPath() is the target).
     bool IsReady() const { return fd_ >= 0 || direct_; }
-    // Where the writer puts the new contents (closed by the writer before Commit).
+    /// Where the writer puts the new contents (closed by the writer before Commit).
     const char* TempPath() const { return temp_.c_str(); }
-    // The file that Commit replaces (the final target of a link).
+    /// The file that Commit replaces (the final target of a link).
     const std::string& TargetPath() const { return target_; }
 
-    // Flushes the new contents to the disk, gives them the target's permissions (a new file:
-    // 0666 less the process's umask) and renames them over the target. False on any failure;
-    // the target is then untouched and the temporary file removed.
+    /// Flushes the new contents to the disk, gives them the target's permissions (a new file:
+    /// 0666 less the process's umask) and renames them over the target. False on any failure;
+    /// the target is then untouched and the temporary file removed.
     bool Commit();
-    // The errno of the first failure, 0 when none.
+    /// The errno of the first failure, 0 when none.
     int Error() const { return error_; }
 
 private:

@@ -14,7 +14,7 @@ using HGDIOBJ = void*;
 using HPEN = void*;
 using HBITMAP = void*;
 
-// Pen styles.
+/// Pen styles.
 constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;
 constexpr int PS_DOT = 2;
@@ -24,7 +24,7 @@ constexpr int PS_NULL = 5;
 constexpr int PS_INSIDEFRAME = 6;
 constexpr int PS_STYLE_MASK = 0x0000000F;
 
-// Hatch styles.
+/// Hatch styles.
 constexpr int HS_HORIZONTAL = 0;
 constexpr int HS_VERTICAL = 1;
 constexpr int HS_FDIAGONAL = 2;
@@ -32,7 +32,7 @@ constexpr int HS_BDIAGONAL = 3;
 constexpr int HS_CROSS = 4;
 constexpr int HS_DIAGCROSS = 5;
 
-// Stock objects.
+/// Stock objects.
 constexpr int WHITE_BRUSH = 0;
 constexpr int LTGRAY_BRUSH = 1;
 constexpr int GRAY_BRUSH = 2;
@@ -50,7 +50,7 @@ constexpr int SYSTEM_FONT = 13;
 constexpr int DEVICE_DEFAULT_FONT = 14;
 constexpr int DEFAULT_GUI_FONT = 17;
 
-// Region combination modes and results.
+/// Region combination modes and results.
 constexpr int RGN_AND = 1;
 constexpr int RGN_OR = 2;
 constexpr int RGN_XOR = 3;
@@ -99,14 +99,14 @@ public:
     HGDIOBJ Detach();
     BOOL Attach(HGDIOBJ handle);
     BOOL DeleteObject();
-    // The object record (LOGFONT, LOGPEN, LOGBRUSH, BITMAP) into `buffer`; bytes written, 0 on failure.
+    /// The object record (LOGFONT, LOGPEN, LOGBRUSH, BITMAP) into `buffer`; bytes written, 0 on failure.
     int GetObject(int count, LPVOID buffer) const;
     BOOL CreateStockObject(int index);
 
     HGDIOBJ m_hObject = nullptr;
 
 protected:
-    // Releases the platform object behind the handle.
+    /// Releases the platform object behind the handle.
     virtual void ReleaseHandle(HGDIOBJ handle);
 };
 
@@ -138,14 +138,14 @@ public:
 class ARDENO_API CFont : public CGdiObject {
 public:
     CFont() = default;
-    // The face goes through the font substitution table (faces of the original platform to the
-    // faces installed here); a negative height is the character height, a positive one the cell
-    // height, in pixels.
+    /// The face goes through the font substitution table (faces of the original platform to the
+    /// faces installed here); a negative height is the character height, a positive one the cell
+    /// height, in pixels.
     BOOL CreateFontIndirect(const LOGFONT* font);
     BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                     BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
                     BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName);
-    // Height in tenths of a point (at 96 dpi).
+    /// Height in tenths of a point (at 96 dpi).
     BOOL CreatePointFont(int pointSize, LPCTSTR faceName, CDC* dc = nullptr);
     int GetLogFont(LOGFONT* font) const;
     static CFont* FromHandle(void* handle);
@@ -154,10 +154,10 @@ public:
 class ARDENO_API CBitmap : public CGdiObject {
 public:
     CBitmap() = default;
-    // A 32-bit colour bitmap, black.
+    /// A 32-bit colour bitmap, black.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
-    // The library's bitmap resource with that id.
+    /// The library's bitmap resource with that id.
     BOOL LoadBitmap(UINT resourceId);
     BOOL LoadBitmap(LPCTSTR resourceName);
     int GetBitmap(BITMAP* info) const;
@@ -188,12 +188,12 @@ public:
 
 namespace ardeno {
 
-// Writes a PNG file (the path in the active code page); false when that fails.
+/// Writes a PNG file (the path in the active code page); false when that fails.
 ARDENO_API bool SaveBitmapPng(CBitmap& bitmap, const char* path);
 
-// The face the toolkit draws for a face name of the original platform (UTF-8 in and out):
-// 굴림 → NanumGothic, Times New Roman → Liberation Serif, Arial → Liberation Sans,
-// Verdana and MS Sans Serif → DejaVu Sans; other names are kept.
+/// The face the toolkit draws for a face name of the original platform (UTF-8 in and out):
+/// 굴림 → NanumGothic, Times New Roman → Liberation Serif, Arial → Liberation Sans,
+/// Verdana and MS Sans Serif → DejaVu Sans; other names are kept.
 ARDENO_API const char* SubstituteFontFace(const char* utf8Face);
 
 } // namespace ardeno

@@ -49,19 +49,19 @@ public:
     CImageList& operator=(const CImageList&) = delete;
 
     BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
-    // From the library's bitmap resource: the bitmap is cut into images `cx` pixels wide;
-    // pixels of `mask` colour are transparent (CLR_NONE: none).
+    /// From the library's bitmap resource: the bitmap is cut into images `cx` pixels wide;
+    /// pixels of `mask` colour are transparent (CLR_NONE: none).
     BOOL Create(UINT bitmapId, int cx, int grow, COLORREF mask);
     BOOL DeleteImageList();
     HIMAGELIST GetSafeHandle() const;
     int GetImageCount() const;
-    // Adds the bitmap's images (its width divided by the image width); index of the first, -1.
+    /// Adds the bitmap's images (its width divided by the image width); index of the first, -1.
     int Add(CBitmap* bitmap, CBitmap* mask);
     int Add(CBitmap* bitmap, COLORREF mask);
     BOOL Replace(int index, CBitmap* bitmap, CBitmap* mask);
     BOOL Remove(int index);
-    // rcImage is the image's cell in the list's strip: left = index × cx, top 0, right and
-    // bottom exclusive.
+    /// rcImage is the image's cell in the list's strip: left = index × cx, top 0, right and
+    /// bottom exclusive.
     BOOL GetImageInfo(int index, IMAGEINFO* info) const;
     BOOL GetIconSize(int* cx, int* cy) const;
     COLORREF SetBkColor(COLORREF colour);

@@ -47,7 +47,7 @@ constexpr UINT TPM_BOTTOMALIGN = 0x0020;
 constexpr UINT TPM_NONOTIFY = 0x0080;
 constexpr UINT TPM_RETURNCMD = 0x0100;
 
-// One item of a menu template; `children` are the items of an MF_POPUP item.
+/// One item of a menu template; `children` are the items of an MF_POPUP item.
 struct ARDENO_API MenuItemTemplate {
     UINT flags = MF_STRING;
     UINT id = 0;
@@ -56,7 +56,7 @@ struct ARDENO_API MenuItemTemplate {
 };
 
 namespace ardeno {
-// Registers the menu resource `id` (the registry keeps a copy); LoadMenu builds from it.
+/// Registers the menu resource `id` (the registry keeps a copy); LoadMenu builds from it.
 ARDENO_API void RegisterMenuTemplate(UINT id, const std::vector<MenuItemTemplate>& items);
 } // namespace ardeno
 
@@ -69,34 +69,34 @@ public:
 
     BOOL CreatePopupMenu();
     BOOL CreateMenu() { return CreatePopupMenu(); }
-    // From the registered template: the template's items are the items of this menu.
+    /// From the registered template: the template's items are the items of this menu.
     BOOL LoadMenu(UINT resourceId);
     BOOL DestroyMenu();
     BOOL Attach(HMENU menu);
     HMENU Detach();
     HMENU GetSafeHmenu() const;
-    // The permanent wrapper of a live menu; null for a stale handle.
+    /// The permanent wrapper of a live menu; null for a stale handle.
     static CMenu* FromHandle(HMENU menu);
 
-    // For MF_POPUP `idOrMenu` is the submenu's handle.
+    /// For MF_POPUP `idOrMenu` is the submenu's handle.
     BOOL AppendMenu(UINT flags, UINT_PTR idOrMenu = 0, LPCTSTR text = nullptr);
     BOOL InsertMenu(UINT position, UINT flags, UINT_PTR idOrMenu = 0, LPCTSTR text = nullptr);
     BOOL DeleteMenu(UINT position, UINT flags);
     BOOL RemoveMenu(UINT position, UINT flags) { return DeleteMenu(position, flags); }
-    // The previous state (MF_ENABLED, MF_GRAYED, MF_DISABLED), or (UINT)-1 without such an item.
+    /// The previous state (MF_ENABLED, MF_GRAYED, MF_DISABLED), or (UINT)-1 without such an item.
     UINT EnableMenuItem(UINT item, UINT flags);
-    // The previous check state (MF_CHECKED or MF_UNCHECKED), or (DWORD)-1 without such an item.
+    /// The previous check state (MF_CHECKED or MF_UNCHECKED), or (DWORD)-1 without such an item.
     DWORD CheckMenuItem(UINT item, UINT flags);
-    // The item's flags, or (UINT)-1 without such an item.
+    /// The item's flags, or (UINT)-1 without such an item.
     UINT GetMenuState(UINT item, UINT flags) const;
     CMenu* GetSubMenu(int position) const;
     int GetMenuItemCount() const;
-    // 0 for a separator, (UINT)-1 for a submenu or a position past the end.
+    /// 0 for a separator, (UINT)-1 for a submenu or a position past the end.
     UINT GetMenuItemID(int position) const;
     int GetMenuString(UINT item, CString& text, UINT flags) const;
 
-    // Without TPM_RETURNCMD: sends WM_COMMAND with the chosen id to `wnd` and returns TRUE when
-    // something was chosen. With it: returns the chosen id (0: none) and sends nothing.
+    /// Without TPM_RETURNCMD: sends WM_COMMAND with the chosen id to `wnd` and returns TRUE when
+    /// something was chosen. With it: returns the chosen id (0: none) and sends nothing.
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* wnd, LPCRECT rect = nullptr);
 
     HMENU m_hMenu = nullptr;

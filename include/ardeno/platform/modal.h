@@ -21,7 +21,7 @@
 class CMenu;
 class CWnd;
 
-// Message box styles.
+/// Message box styles.
 constexpr UINT MB_OK = 0x00000000;
 constexpr UINT MB_OKCANCEL = 0x00000001;
 constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
@@ -45,7 +45,7 @@ constexpr UINT MB_APPLMODAL = 0x00000000;
 constexpr UINT MB_SYSTEMMODAL = 0x00001000;
 constexpr UINT MB_TASKMODAL = 0x00002000;
 
-// Answers.
+/// Answers.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDABORT = 3;
@@ -54,7 +54,7 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// File dialog flags.
+/// File dialog flags.
 constexpr UINT OFN_READONLY = 0x00000001;
 constexpr UINT OFN_OVERWRITEPROMPT = 0x00000002;
 constexpr UINT OFN_HIDEREADONLY = 0x00000004;
@@ -66,15 +66,15 @@ constexpr UINT OFN_CREATEPROMPT = 0x00002000;
 constexpr UINT OFN_NOREADONLYRETURN = 0x00008000;
 constexpr UINT OFN_EXPLORER = 0x00080000;
 
-// Colour dialog flags (the style of a Color request).
+/// Colour dialog flags (the style of a Color request).
 constexpr UINT CC_RGBINIT = 0x00000001;
 constexpr UINT CC_FULLOPEN = 0x00000002;
 
 namespace ardeno {
 
-// A Menu request carries the popup menu's command items in `text`, one per line as
-// "id\ttext", followed by "\tgrayed" and/or "\tchecked" when the item is so (the items of
-// submenus follow in order; separators are left out). The answer is the chosen id, 0 for none.
+/// A Menu request carries the popup menu's command items in `text`, one per line as
+/// "id\ttext", followed by "\tgrayed" and/or "\tchecked" when the item is so (the items of
+/// submenus follow in order; separators are left out). The answer is the chosen id, 0 for none.
 enum class ModalKind { MessageBox, Dialog, FileOpen, FileSave, Folder, Color, Print, Menu };
 
 struct ARDENO_API ModalRequest {
@@ -96,7 +96,7 @@ ARDENO_API void SetModalHook(ModalHook hook);
 ARDENO_API void SetDefaultModalRunner(ModalHook runner);
 ARDENO_API int RunModal(ModalRequest& request);
 
-// The answer given when nobody answers: IDNO for a yes/no box, 0 for a menu, IDCANCEL otherwise.
+/// The answer given when nobody answers: IDNO for a yes/no box, 0 for a menu, IDCANCEL otherwise.
 ARDENO_API int UnansweredResult(const ModalRequest& request);
 
 } // namespace ardeno

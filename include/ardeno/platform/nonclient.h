@@ -21,7 +21,7 @@ constexpr UINT WM_MENUSELECT = 0x011F;
 constexpr UINT WM_ENTERIDLE = 0x0121;
 constexpr UINT MSGF_MENU = 2;
 
-// Hit-test codes (the result of WM_NCHITTEST).
+/// Hit-test codes (the result of WM_NCHITTEST).
 constexpr LRESULT HTERROR = -2;
 constexpr LRESULT HTTRANSPARENT = -1;
 constexpr UINT HTNOWHERE = 0;
@@ -47,5 +47,5 @@ constexpr UINT HTBORDER = 18;
 constexpr UINT HTCLOSE = 20;
 constexpr UINT HTHELP = 21;
 
-// CreateEx's "let the system choose" position and size.
+/// CreateEx's "let the system choose" position and size.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);

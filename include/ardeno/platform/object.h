@@ -11,8 +11,8 @@
 class CArchive;
 class CObject;
 
-// One record per class. The records are constant-initialised, so they are usable from any static
-// initialiser; base records are linked by pointer and form a tree without cycles.
+/// One record per class. The records are constant-initialised, so they are usable from any static
+/// initialiser; base records are linked by pointer and form a tree without cycles.
 struct ARDENO_API CRuntimeClass {
     const char* m_lpszClassName;
     int m_nObjectSize;
@@ -21,16 +21,16 @@ struct ARDENO_API CRuntimeClass {
     CRuntimeClass* m_pBaseClass;
     CRuntimeClass* m_pNextClass; // registration list, filled by FromName's registry
 
-    // A new object of this class, or null when the class is not dynamically creatable.
+    /// A new object of this class, or null when the class is not dynamically creatable.
     CObject* CreateObject() const;
     BOOL IsDerivedFrom(const CRuntimeClass* base) const;
-    // The registered class with this name, or null. Every class made with an IMPLEMENT_ macro
-    // registers itself during static initialisation.
+    /// The registered class with this name, or null. Every class made with an IMPLEMENT_ macro
+    /// registers itself during static initialisation.
     static CRuntimeClass* FromName(const char* className);
 };
 
 namespace ardeno::detail {
-// Registers a class record for CRuntimeClass::FromName.
+/// Registers a class record for CRuntimeClass::FromName.
 struct ARDENO_API ClassRegistration {
     explicit ClassRegistration(CRuntimeClass* record);
 };
@@ -43,7 +43,7 @@ public:
 
     virtual ~CObject() = default;
     virtual CRuntimeClass* GetRuntimeClass() const;
-    // The base does nothing: a class with archived state overrides it.
+    /// The base does nothing: a class with archived state overrides it.
     virtual void Serialize(CArchive& ar);
 
     BOOL IsKindOf(const CRuntimeClass* cls) const;

@@ -8,10 +8,10 @@
 
 namespace ardeno {
 
-// A 32-bit picture of the screen area (screen coordinates): the display's own pixels where it
-// gives them, with the application's visible top-level windows (all but `except`) drawn over
-// them in their stacking order, top-most ones last. Where neither covers the area, the desktop
-// colour. False for an empty area.
+/// A 32-bit picture of the screen area (screen coordinates): the display's own pixels where it
+/// gives them, with the application's visible top-level windows (all but `except`) drawn over
+/// them in their stacking order, top-most ones last. Where neither covers the area, the desktop
+/// colour. False for an empty area.
 ARDENO_API bool GrabScreenArea(const RECT& area, CBitmap& picture, HWND except = nullptr);
 
 } // namespace ardeno

@@ -46,18 +46,18 @@ constexpr UINT BIF_EDITBOX = 0x0010;
 constexpr UINT BIF_VALIDATE = 0x0020;
 constexpr UINT BIF_NEWDIALOGSTYLE = 0x0040;
 
-// Callback messages and the messages the browser window takes.
+/// Callback messages and the messages the browser window takes.
 constexpr UINT BFFM_INITIALIZED = 1;
 constexpr UINT BFFM_SELCHANGED = 2;
 constexpr UINT BFFM_SETSTATUSTEXTA = WM_USER + 100;
 constexpr UINT BFFM_ENABLEOK = WM_USER + 101;
 constexpr UINT BFFM_SETSELECTIONA = WM_USER + 102;
 
-// The chosen item, or null when the user cancelled.
+/// The chosen item, or null when the user cancelled.
 ARDENO_API LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO bi);
-// Copies the item's path into `path` (MAX_PATH bytes); FALSE, with `path` empty, for an item
-// without a path of the file system or with one too long for the buffer.
+/// Copies the item's path into `path` (MAX_PATH bytes); FALSE, with `path` empty, for an item
+/// without a path of the file system or with one too long for the buffer.
 ARDENO_API BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPTSTR path);
-// An item list for a path (code page text).
+/// An item list for a path (code page text).
 ARDENO_API LPITEMIDLIST ILCreateFromPath(LPCTSTR path);
 ARDENO_API void ILFree(LPITEMIDLIST pidl);

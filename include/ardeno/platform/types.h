@@ -14,7 +14,7 @@ using DWORD = std::uint32_t;
 using UINT = unsigned int;
 using LONG = std::int32_t;
 using ULONG = std::uint32_t;
-// 64-bit on every target, and distinct from long so that archive overloads keep their width.
+/// 64-bit on every target, and distinct from long so that archive overloads keep their width.
 using LONGLONG = long long;
 using ULONGLONG = unsigned long long;
 using SHORT = std::int16_t;
@@ -44,7 +44,7 @@ using LPDWORD = DWORD*;
 using LPWORD = WORD*;
 using LPUINT = UINT*;
 
-// Opaque handles: hosts only compare them with null and pass them back.
+/// Opaque handles: hosts only compare them with null and pass them back.
 struct HWND__;
 using HWND = HWND__*;
 struct HINSTANCE__;
@@ -116,8 +116,8 @@ public:
     void operator-=(const SIZE& s) { x -= s.cx; y -= s.cy; }
 };
 
-// A rectangle with the classic semantics: right and bottom are exclusive for Width/Height and
-// PtInRect; the grid's own geometry treats them as inclusive where it says so.
+/// A rectangle with the classic semantics: right and bottom are exclusive for Width/Height and
+/// PtInRect; the grid's own geometry treats them as inclusive where it says so.
 class ARDENO_API CRect : public RECT {
 public:
     CRect() : RECT{0, 0, 0, 0} {}
@@ -174,7 +174,7 @@ public:
     operator LPCRECT() const { return this; }
 };
 
-// The font record with the classic field names; the face name is single-byte text.
+/// The font record with the classic field names; the face name is single-byte text.
 constexpr int LF_FACESIZE = 32;
 struct ARDENO_API LOGFONT {
     LONG lfHeight;

@@ -79,14 +79,14 @@ constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_USER = 0x0400;
 
-// Mouse key flags (wParam of the mouse messages).
+/// Mouse key flags (wParam of the mouse messages).
 constexpr UINT MK_LBUTTON = 0x0001;
 constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
 
-// Scroll bars and their codes.
+/// Scroll bars and their codes.
 constexpr int SB_HORZ = 0;
 constexpr int SB_VERT = 1;
 constexpr int SB_CTL = 2;
@@ -125,7 +125,7 @@ struct ARDENO_API SCROLLINFO {
 };
 using LPSCROLLINFO = SCROLLINFO*;
 
-// Window styles.
+/// Window styles.
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
@@ -155,14 +155,14 @@ constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 constexpr DWORD WS_EX_LAYERED = 0x00080000;
 
-// Class styles.
+/// Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
 constexpr UINT CS_DBLCLKS = 0x0008;
 constexpr UINT CS_SAVEBITS = 0x0800;
 constexpr UINT CS_GLOBALCLASS = 0x4000;
 
-// ShowWindow and SetWindowPos.
+/// ShowWindow and SetWindowPos.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOW = 5;
@@ -177,7 +177,7 @@ constexpr UINT SWP_SHOWWINDOW = 0x0040;
 constexpr UINT SWP_HIDEWINDOW = 0x0080;
 constexpr UINT SIZE_RESTORED = 0;
 
-// Dialog codes (WM_GETDLGCODE).
+/// Dialog codes (WM_GETDLGCODE).
 constexpr UINT DLGC_WANTARROWS = 0x0001;
 constexpr UINT DLGC_WANTTAB = 0x0002;
 constexpr UINT DLGC_WANTALLKEYS = 0x0004;
@@ -185,7 +185,7 @@ constexpr UINT DLGC_WANTMESSAGE = 0x0004;
 constexpr UINT DLGC_HASSETSEL = 0x0008;
 constexpr UINT DLGC_WANTCHARS = 0x0080;
 
-// Virtual-key codes.
+/// Virtual-key codes.
 constexpr UINT VK_LBUTTON = 0x01;
 constexpr UINT VK_RBUTTON = 0x02;
 constexpr UINT VK_MBUTTON = 0x04;
@@ -242,7 +242,7 @@ constexpr UINT VK_OEM_7 = 0xDE;
 constexpr LONG WHEEL_DELTA = 120;
 constexpr UINT WHEEL_PAGESCROLL = 0xFFFFFFFF;
 
-// Helpers of the message parameters.
+/// Helpers of the message parameters.
 constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return static_cast<WPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16)); }
 constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16)); }
 constexpr int GET_X_LPARAM(LPARAM lp) { return static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lp))); }
@@ -250,11 +250,11 @@ constexpr int GET_Y_LPARAM(LPARAM lp) { return static_cast<SHORT>(HIWORD(static_
 constexpr SHORT GET_WHEEL_DELTA_WPARAM(WPARAM wp) { return static_cast<SHORT>(HIWORD(wp)); }
 constexpr UINT GET_KEYSTATE_WPARAM(WPARAM wp) { return LOWORD(wp); }
 
-// Resource ids passed where a name is expected.
+/// Resource ids passed where a name is expected.
 inline LPCTSTR MAKEINTRESOURCE(UINT id) { return reinterpret_cast<LPCTSTR>(static_cast<std::uintptr_t>(id)); }
 constexpr bool IS_INTRESOURCE(std::uintptr_t value) { return (value >> 16) == 0; }
 
-// Standard cursors: LoadCursor(nullptr, IDC_…) or the library's ids with its resource handle.
+/// Standard cursors: LoadCursor(nullptr, IDC_…) or the library's ids with its resource handle.
 constexpr UINT kIdcArrow = 32512;
 constexpr UINT kIdcIBeam = 32513;
 constexpr UINT kIdcWait = 32514;
@@ -284,8 +284,8 @@ constexpr UINT kIdcHelp = 32651;
 #define IDC_APPSTARTING MAKEINTRESOURCE(kIdcAppStarting)
 #define IDC_HELP MAKEINTRESOURCE(kIdcHelp)
 
-// A window class: the registry keeps the cursor, background and class styles that CreateEx
-// gives the windows of that class.
+/// A window class: the registry keeps the cursor, background and class styles that CreateEx
+/// gives the windows of that class.
 struct ARDENO_API WNDCLASS {
     UINT style;
     WNDPROC lpfnWndProc;
@@ -321,33 +321,33 @@ ARDENO_API BOOL AfxRegisterClass(WNDCLASS* wndClass);
 ARDENO_API HINSTANCE AfxGetInstanceHandle();
 ARDENO_API HINSTANCE AfxGetResourceHandle();
 
-// Cursors: the standard ones and the library's cursor resources (with its resource handle).
+/// Cursors: the standard ones and the library's cursor resources (with its resource handle).
 ARDENO_API HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR name);
 ARDENO_API HCURSOR SetCursor(HCURSOR cursor);
 ARDENO_API HCURSOR GetCursor();
-// The pointer on the screen: the toolkit's, or without a display the point of the last pointer
-// event or SetCursorPos.
+/// The pointer on the screen: the toolkit's, or without a display the point of the last pointer
+/// event or SetCursorPos.
 ARDENO_API BOOL GetCursorPos(POINT* point);
 ARDENO_API BOOL SetCursorPos(int x, int y);
-// High bit set while the key is down (Shift, Control, Alt, the mouse buttons). While an input
-// event is handled, the keys held with it; otherwise the state a host set with SetKeyboardState,
-// or else the toolkit's.
+/// High bit set while the key is down (Shift, Control, Alt, the mouse buttons). While an input
+/// event is handled, the keys held with it; otherwise the state a host set with SetKeyboardState,
+/// or else the toolkit's.
 ARDENO_API SHORT GetKeyState(int virtualKey);
-// 256 bytes indexed by virtual key, high bit set for a key that is down. A host or a test sets
-// the modifier keys that messages it sends are handled with; the next real input event ends it.
+/// 256 bytes indexed by virtual key, high bit set for a key that is down. A host or a test sets
+/// the modifier keys that messages it sends are handled with; the next real input event ends it.
 ARDENO_API BOOL SetKeyboardState(const BYTE* keyState);
 ARDENO_API BOOL GetKeyboardState(BYTE* keyState);
 ARDENO_API BOOL ReleaseCapture();
 ARDENO_API BOOL ClipCursor(LPCRECT rect);
 ARDENO_API BOOL IsWindow(HWND hWnd);
-// The name of the window's class (the registered one, or the built-in control's); 0 without a window.
+/// The name of the window's class (the registered one, or the built-in control's); 0 without a window.
 ARDENO_API int GetClassName(HWND hWnd, LPTSTR className, int maxCount);
-// The first visible top-level window of that class (and title, when given); null when none.
+/// The first visible top-level window of that class (and title, when given); null when none.
 ARDENO_API HWND FindWindow(LPCTSTR className, LPCTSTR windowName);
 ARDENO_API UINT GetDoubleClickTime();
 
-// System metrics: screen sizes from the toolkit (the virtual screen spans every monitor), the
-// scroll bar extent of the style, fixed values for the rest.
+/// System metrics: screen sizes from the toolkit (the virtual screen spans every monitor), the
+/// scroll bar extent of the style, fixed values for the rest.
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXVSCROLL = 2;
@@ -379,10 +379,10 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     // ---- Creation and lifetime ---------------------------------------------------------------
-    // A child's rectangle is in its parent's client coordinates, a top-level window's on the
-    // screen. A null or empty class name makes a plain window; otherwise the class must be
-    // registered (AfxRegisterClass) or be one of the built-in controls ("EDIT", "BUTTON",
-    // "STATIC").
+    /// A child's rectangle is in its parent's client coordinates, a top-level window's on the
+    /// screen. A null or empty class name makes a plain window; otherwise the class must be
+    /// registered (AfxRegisterClass) or be one of the built-in controls ("EDIT", "BUTTON",
+    /// "STATIC").
     virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                         UINT id, void* context = nullptr);
     virtual BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
@@ -390,8 +390,8 @@ public:
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
                   int height, HWND parent, void* menu, LPVOID param = nullptr);
     virtual BOOL DestroyWindow();
-    // Takes over an existing window: its messages come to this object from now on, and the
-    // object that owned it before is left without a window.
+    /// Takes over an existing window: its messages come to this object from now on, and the
+    /// object that owned it before is left without a window.
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     HWND UnsubclassWindow();
@@ -423,7 +423,7 @@ public:
     UINT IsDlgButtonChecked(int id) const;
     void CheckRadioButton(int firstId, int lastId, int checkId);
     int GetCheckedRadioButton(int firstId, int lastId) const;
-    // The next (or previous) window with WS_TABSTOP among the siblings of `control`.
+    /// The next (or previous) window with WS_TABSTOP among the siblings of `control`.
     CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
 
     // ---- Position and size -------------------------------------------------------------------
@@ -435,8 +435,8 @@ public:
     void ScreenToClient(LPRECT rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
-    // `insertAfter`: &wndTop (or null) raises, &wndBottom lowers; SWP_NOACTIVATE with
-    // SWP_SHOWWINDOW shows the window without activating it, as SW_SHOWNA does.
+    /// `insertAfter`: &wndTop (or null) raises, &wndBottom lowers; SWP_NOACTIVATE with
+    /// SWP_SHOWWINDOW shows the window without activating it, as SW_SHOWNA does.
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     static const CWnd wndTop;
     static const CWnd wndBottom;
@@ -459,9 +459,9 @@ public:
     int GetWindowTextLength() const;
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const;
-    // Through the modal runner (ardeno::RunModal); the caption defaults to the window's text.
+    /// Through the modal runner (ardeno::RunModal); the caption defaults to the window's text.
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
-    // Dialog units to pixels with the default message font.
+    /// Dialog units to pixels with the default message font.
     void MapDialogRect(LPRECT rect) const;
 
     // ---- Painting ----------------------------------------------------------------------------
@@ -469,7 +469,7 @@ public:
     void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
     void InvalidateRgn(CRgn* region, BOOL erase = TRUE);
     void ValidateRect(LPCRECT rect);
-    // Paints what is invalid now, synchronously.
+    /// Paints what is invalid now, synchronously.
     void UpdateWindow();
     BOOL RedrawWindow(LPCRECT rect = nullptr, CRgn* region = nullptr, UINT flags = 0);
     BOOL GetUpdateRect(LPRECT rect, BOOL erase = FALSE);
@@ -481,20 +481,20 @@ public:
 
     // ---- Messages ----------------------------------------------------------------------------
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    // Queued through the toolkit's event loop; FALSE without a window.
+    /// Queued through the toolkit's event loop; FALSE without a window.
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     LRESULT SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // The default processing of the message being handled (the native control's own, if any).
+    /// The default processing of the message being handled (the native control's own, if any).
     LRESULT Default();
-    // Offered every mouse and key message addressed to this window or to one of its
-    // descendants before it is dispatched; the window first, then its parents, until one returns
-    // TRUE (the message is then not dispatched). A window may rewrite the message in place.
+    /// Offered every mouse and key message addressed to this window or to one of its
+    /// descendants before it is dispatched; the window first, then its parents, until one returns
+    /// TRUE (the message is then not dispatched). A window may rewrite the message in place.
     virtual BOOL PreTranslateMessage(MSG* pMsg) { return FALSE; }
 
     // ---- Timers, capture, focus --------------------------------------------------------------
-    // The id is the caller's; a second SetTimer with the same id restarts it.
+    /// The id is the caller's; a second SetTimer with the same id restarts it.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void (*timerProc)(HWND, UINT, UINT_PTR, DWORD) = nullptr);
     BOOL KillTimer(UINT_PTR id);
     CWnd* SetCapture();
@@ -516,7 +516,7 @@ public:
     void EnableScrollBarCtrl(int bar, BOOL enable = TRUE);
 
     // ---- Message handlers --------------------------------------------------------------------
-    // Each base handler does the default processing of its message.
+    /// Each base handler does the default processing of its message.
     virtual int OnCreate(LPCREATESTRUCT createStruct);
     virtual void OnDestroy();
     virtual void OnNcDestroy();
@@ -549,7 +549,7 @@ public:
     virtual void OnTimer(UINT_PTR id);
     virtual void OnCaptureChanged(CWnd* wnd);
     virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
-    // The part of the window under a screen point; by default HTCLIENT inside the client area.
+    /// The part of the window under a screen point; by default HTCLIENT inside the client area.
     virtual LRESULT OnNcHitTest(CPoint point);
     virtual UINT OnGetDlgCode();
     virtual void OnContextMenu(CWnd* wnd, CPoint point);
@@ -558,12 +558,12 @@ public:
     virtual void OnEnable(BOOL enable);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-    // An owner-drawn control asks to be drawn; the base hands the request back to a button that
-    // draws itself (CButton::DrawItem).
+    /// An owner-drawn control asks to be drawn; the base hands the request back to a button that
+    /// draws itself (CButton::DrawItem).
     virtual void OnDrawItem(int idCtl, DRAWITEMSTRUCT* drawItem);
-    // Reflection: WM_COMMAND, WM_NOTIFY, WM_HSCROLL and WM_VSCROLL that a control sends to its
-    // parent are offered to the control first; TRUE keeps them from the parent (the parent's
-    // window procedure then returns *pResult).
+    /// Reflection: WM_COMMAND, WM_NOTIFY, WM_HSCROLL and WM_VSCROLL that a control sends to its
+    /// parent are offered to the control first; TRUE keeps them from the parent (the parent's
+    /// window procedure then returns *pResult).
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual void PreSubclassWindow() {}
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) { return TRUE; }
@@ -574,7 +574,7 @@ protected:
     CWnd* m_pOwner = nullptr;
 };
 
-// A scroll bar control; the window's own bars are reached through CWnd's scroll functions.
+/// A scroll bar control; the window's own bars are reached through CWnd's scroll functions.
 class ARDENO_API CScrollBar : public CWnd {
 public:
     CScrollBar() = default;
@@ -582,14 +582,14 @@ public:
 
 namespace ardeno {
 
-// Processes what is pending (posted messages, due timers, paints) for up to that long.
+/// Processes what is pending (posted messages, due timers, paints) for up to that long.
 ARDENO_API void PumpMessages(int milliseconds = 0);
-// Runs until the last top-level window closes; returns the loop's exit code.
+/// Runs until the last top-level window closes; returns the loop's exit code.
 ARDENO_API int RunMessageLoop();
-// Makes the toolkit's application object when the host has none; installs the clipboard and the
-// modal runner of the toolkit. Every window, font and drawing context calls it.
+/// Makes the toolkit's application object when the host has none; installs the clipboard and the
+/// modal runner of the toolkit. Every window, font and drawing context calls it.
 ARDENO_API void EnsureApplication();
-// True when the toolkit runs without a display (the offscreen platform of the tests).
+/// True when the toolkit runs without a display (the offscreen platform of the tests).
 ARDENO_API bool IsHeadless();
 
 } // namespace ardeno

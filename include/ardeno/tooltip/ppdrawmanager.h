@@ -18,7 +18,7 @@ using CCeXDib = CxDib;
 
 class ARDENO_API CPPDrawManager {
 public:
-    // Background effects (any other code fills solid).
+    /// Background effects (any other code fills solid).
     enum {
         EFFECT_SOLID = 0,
         EFFECT_HGRADIENT,
@@ -38,7 +38,7 @@ public:
         EFFECT_METAL,
     };
 
-    // Border styles of lines and rectangles.
+    /// Border styles of lines and rectangles.
     enum {
         PEN_NULL = 0,
         PEN_SOLID = 1,
@@ -49,7 +49,7 @@ public:
         PEN_DOUBLE = 6,
     };
 
-    // Effect bits of pictures.
+    /// Effect bits of pictures.
     enum {
         IMAGE_EFFECT_NONE = 0x0000,
         IMAGE_EFFECT_GRAYEN = 0x0001,
@@ -61,7 +61,7 @@ public:
         IMAGE_EFFECT_INVERT = 0x8000,
     };
 
-    // Textures are made at most this large on a side; a larger area repeats the texture.
+    /// Textures are made at most this large on a side; a larger area repeats the texture.
     static constexpr int kMaxTextureSide = 2048;
 
     CPPDrawManager();
@@ -69,29 +69,29 @@ public:
     CPPDrawManager(const CPPDrawManager&) = delete;
     CPPDrawManager& operator=(const CPPDrawManager&) = delete;
 
-    // Fills the rectangle with the effect drawn from the three colours. Granularity is the noise
-    // of the textures (0..255); colouring moves their palette towards the begin colour (percent).
+    /// Fills the rectangle with the effect drawn from the three colours. Granularity is the noise
+    /// of the textures (0..255); colouring moves their palette towards the begin colour (percent).
     void FillEffect(CDC* pDC, DWORD effect, LPCRECT rect, COLORREF begin, COLORREF middle, COLORREF end,
                     BYTE granularity = 0, BYTE coloring = 0);
-    // 64 bands from one colour to the other, left to right or top to bottom.
+    /// 64 bands from one colour to the other, left to right or top to bottom.
     void FillGradient(CDC* pDC, LPCRECT rect, COLORREF from, COLORREF to, BOOL horizontal);
 
     void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF colour, int penStyle = PEN_SOLID, int width = 1);
-    // Left and top edges in the light colour, right and bottom in the dark one.
+    /// Left and top edges in the light colour, right and bottom in the dark one.
     void DrawRectangle(CDC* pDC, LPCRECT rect, COLORREF light, COLORREF dark, int penStyle = PEN_SOLID, int width = 1);
 
-    // Mixes the source area onto the destination: opacity 100 copies, 0 leaves it unchanged.
+    /// Mixes the source area onto the destination: opacity 100 copies, 0 leaves it unchanged.
     void Blend(CDC* pDestDC, int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int ySrc, int opacity);
-    // Darkens the destination area by the mask (white lets everything through); with gradient
-    // the mask is blurred by a box of the two depths.
+    /// Darkens the destination area by the mask (white lets everything through); with gradient
+    /// the mask is blurred by a box of the two depths.
     void DrawShadow(CDC* pDestDC, int x, int y, int width, int height, CBitmap* mask, BOOL gradient,
                     DWORD depthX, DWORD depthY);
-    // Repeats the source tile over the area, clipping the last row and column.
+    /// Repeats the source tile over the area, clipping the last row and column.
     void Tile(CDC* pDestDC, int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int ySrc, int tileWidth,
               int tileHeight);
 
-    // Pictures brought to (cx, cy) and drawn with the effect bits. Masked pictures leave the
-    // pixels of the mask colour out; a shadow bit adds a shadow at the offsets.
+    /// Pictures brought to (cx, cy) and drawn with the effect bits. Masked pictures leave the
+    /// pixels of the mask colour out; a shadow bit adds a shadow at the offsets.
     void DrawBitmap(CDC* pDC, int x, int y, int cx, int cy, CBitmap* bitmap, BOOL useMask, COLORREF mask,
                     DWORD effect = IMAGE_EFFECT_NONE, BOOL shadow = FALSE, int shadowX = 4, int shadowY = 4,
                     int depthX = 7, int depthY = 7, COLORREF fill = 0);
@@ -103,18 +103,18 @@ public:
                        int depthX = 7, int depthY = 7, COLORREF fill = 0);
     CSize GetSizeOfBitmap(CBitmap* bitmap) const;
     CSize GetSizeOfIcon(HICON icon) const;
-    // Whether the last picture drawn carried its own transparency.
+    /// Whether the last picture drawn carried its own transparency.
     BOOL IsAlphaPicture() const { return m_bAlpha; }
 
     static COLORREF GrayColor(COLORREF colour);
-    // Each channel × f for 0 ≤ f < 1; other factors leave the colour.
+    /// Each channel × f for 0 ≤ f < 1; other factors leave the colour.
     static COLORREF DarkenColor(COLORREF colour, double factor);
-    // Each channel × (1 + f), at most 255, for 0 < f ≤ 1; other factors leave the colour.
+    /// Each channel × (1 + f), at most 255, for 0 < f ≤ 1; other factors leave the colour.
     static COLORREF LightenColor(COLORREF colour, double factor);
-    // The generator of the textures: 0 .. 32767.
+    /// The generator of the textures: 0 .. 32767.
     static int Random();
 
-    // The texture buffer of the last textured fill.
+    /// The texture buffer of the last textured fill.
     const CCeXDib& GetTexture() const { return m_texture; }
 
 private:

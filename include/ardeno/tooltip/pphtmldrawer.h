@@ -24,14 +24,14 @@ struct HtmlDrawerData;
 class HtmlLayout;
 }
 
-// A window message sent back to the host: hyperlink callbacks and hot-area changes.
+/// A window message sent back to the host: hyperlink callbacks and hot-area changes.
 struct ARDENO_API PPHTML_CALLBACK {
     HWND hWnd = nullptr;
     UINT nMessage = 0;
     LPARAM lParam = 0;
 };
 
-// One drawn piece of a hyperlink.
+/// One drawn piece of a hyperlink.
 struct ARDENO_API PPHTML_HOTAREA {
     CRect rect;
     int nKind = 0; // 1 "href" (an address), 2 "msg" (a message for the host)
@@ -39,7 +39,7 @@ struct ARDENO_API PPHTML_HOTAREA {
     int nLink = 0; // links are numbered in text order from 0
 };
 
-// One laid-out line, as the measure pass found it.
+/// One laid-out line, as the measure pass found it.
 struct ARDENO_API PPHTML_LINE {
     int nWidth = 0;
     int nHeight = 0;
@@ -61,50 +61,50 @@ public:
     CPPHtmlDrawer(const CPPHtmlDrawer&) = delete;
     CPPHtmlDrawer& operator=(const CPPHtmlDrawer&) = delete;
 
-    // Stores and lays out the text; the size it needs (with 1 added to both sides), at most the
-    // maximum width wide when one is set.
+    /// Stores and lays out the text; the size it needs (with 1 added to both sides), at most the
+    /// maximum width wide when one is set.
     void Measure(CDC* pDC, LPCTSTR text, LPSIZE size);
-    // Draws the measured text into the rectangle; nothing when the text is empty.
+    /// Draws the measured text into the rectangle; nothing when the text is empty.
     void Render(CDC* pDC, LPCRECT rect);
 
-    // Null installs the built-in sheet; otherwise the sheet is replaced by the text.
+    /// Null installs the built-in sheet; otherwise the sheet is replaced by the text.
     void SetStyleSheet(LPCTSTR text);
     CString GetStyleSheet() const;
-    // Adds or replaces one rule of the sheet.
+    /// Adds or replaces one rule of the sheet.
     void SetTextStyle(LPCTSTR selector, LPCTSTR declarations);
-    // The declarations of a selector (looked up in lower case); empty when there is none.
+    /// The declarations of a selector (looked up in lower case); empty when there is none.
     CString GetTextStyle(LPCTSTR selector) const;
 
-    // Hyperlinks. Hot areas are in the coordinates the text was last drawn in (Render's
-    // context). The index of the hot area under the point, or -1.
+    /// Hyperlinks. Hot areas are in the coordinates the text was last drawn in (Render's
+    /// context). The index of the hot area under the point, or -1.
     int HitTestHotArea(POINT point) const;
-    // The cursor moved to the point: follows the hot link (sending the hot-area callback when it
-    // changes) and shows the hand over a link; TRUE when the point is over a link with a target.
+    /// The cursor moved to the point: follows the hot link (sending the hot-area callback when it
+    /// changes) and shows the hand over a link; TRUE when the point is over a link with a target.
     BOOL OnSetCursor(POINT point);
-    // Activates the link under the point; TRUE when there was one with a target.
+    /// Activates the link under the point; TRUE when there was one with a target.
     BOOL OnLButtonDown(POINT point);
-    // Opens the address through the desktop's handler.
+    /// Opens the address through the desktop's handler.
     void OpenUrl(LPCTSTR url, int showCommand = SW_SHOW);
     int GetHotLink() const;
     const std::vector<PPHTML_HOTAREA>& GetHotAreas() const;
     const std::vector<PPHTML_LINE>& GetLines() const;
 
-    // Moves the animated pictures on by one tick; TRUE when a frame changed.
+    /// Moves the animated pictures on by one tick; TRUE when a frame changed.
     BOOL AdvanceAnimation();
 
-    // Settings.
-    // The image strip of "ilst" pictures: the library's bitmap resource, or a bitmap (copied),
-    // cut into pictures cx wide; pixels of the mask colour are transparent.
+    /// Settings.
+    /// The image strip of "ilst" pictures: the library's bitmap resource, or a bitmap (copied),
+    /// cut into pictures cx wide; pixels of the mask colour are transparent.
     void SetImageList(UINT bitmapId, int cx, int cy, int count, COLORREF mask);
     void SetImageList(HBITMAP bitmap, int cx, int cy, int count, COLORREF mask);
     void SetImageShadow(int offsetX, int offsetY, BYTE darkenPercent, BOOL gradient, int depthX, int depthY);
     void EnableEscapeSequences(BOOL enable);
-    // 0: no wrapping.
+    /// 0: no wrapping.
     void SetMaxWidth(int width);
     int GetMaxWidth() const;
-    // Kind-2 links send this message with the target text's address and the parameter.
+    /// Kind-2 links send this message with the target text's address and the parameter.
     void SetCallbackHyperlink(HWND hWnd, UINT message, LPARAM lParam = 0);
-    // Hot-link changes send this message with the new link number (-2: none) and the parameter.
+    /// Hot-link changes send this message with the new link number (-2: none) and the parameter.
     void SetCallbackRepaint(HWND hWnd, UINT message, LPARAM lParam = 0);
 
     CPPDrawManager* GetDrawManager();
