@@ -285,6 +285,9 @@ public:
 
     // ---- Selection and focus --------------------------------------------------------------------
     CCellID GetFocusCell() const;
+    /// Moves the focus to the cell (the head of its merge), or clears it with (-1, -1), and
+    /// returns the previous focus. The parent gets GVN_FOCUSCHANGING and GVN_FOCUSCHANGED;
+    /// bNotify adds GVN_FOCUSCOLUMNCHANGED and GVN_FOCUSROWCHANGED when those change.
     CCellID SetFocusCell(int nRow, int nCol, int bNotify = TRUE);
     CCellID SetFocusCell(CCellID cell, int bNotify = TRUE) { return SetFocusCell(cell.row, cell.col, bNotify); }
     void SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, int bForceRepaint = FALSE,
@@ -310,6 +313,7 @@ public:
     void AddHistory(int nRow, int nCol, CString text, UINT kind, int width = 0, int height = 0);
     void SetHistoryStart();
     void SetHistoryEnd();
+    /// Forgets every undo and redo step.
     void ClearHistory();
     CString GetLastChangeData() const;
     int GetHistoryCount() const;
@@ -357,8 +361,11 @@ public:
     BOOL SetCellHttpLink(int nRow, int nCol, CString link);
 
     // ---- Editing services: undo and redo, clipboard, sorting, find ------------------------------
+    /// Undoes the last recorded change; nothing when there is none.
     void OnUnDo();
+    /// Redoes the change undone last.
     void OnReDo();
+    /// Undoes every recorded change.
     void OnAllUndo();
     void OnUpdateEditCopy(CCmdUI* pCmdUI);
     void OnUpdateEditCut(CCmdUI* pCmdUI);
