@@ -16,12 +16,37 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${WORK_DIR}/build -G 
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
 
-# The pkg-config file must describe the same library.
+# The pkg-config file describes the same library, also once the installed copy has moved:
+# a host compiles and runs against the moved copy through pkg-config alone.
 find_program(PKG_CONFIG pkg-config)
-if(PKG_CONFIG)
-  set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
-  execute_process(COMMAND ${PKG_CONFIG} --libs ardeno OUTPUT_VARIABLE libs RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0 OR NOT libs MATCHES "-lardeno")
-    message(FATAL_ERROR "pkg-config does not know ardeno: ${libs}")
+find_program(CXX_COMPILER c++)
+if(PKG_CONFIG AND CXX_COMPILER)
+  set(moved ${WORK_DIR}/moved)
+  file(RENAME ${prefix} ${moved})
+  file(GLOB_RECURSE pc_files ${moved}/*/ardeno.pc)
+  list(GET pc_files 0 pc_file)
+  get_filename_component(pc_dir ${pc_file} DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  execute_process(COMMAND ${PKG_CONFIG} --cflags --libs ardeno OUTPUT_VARIABLE flags RESULT_VARIABLE rc
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0 OR NOT flags MATCHES "-I${moved}/" OR NOT flags MATCHES "-lardeno")
+    message(FATAL_ERROR "pkg-config does not follow the moved copy: ${flags}")
   endif()
+  separate_arguments(flag_list UNIX_COMMAND "${flags}")
+  string(REGEX MATCH "-L([^ ]+)" libdir_flag "${flags}")
+  set(libdir ${CMAKE_MATCH_1})
+  run(${CXX_COMPILER} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${SOURCE_DIR}/examples/consumer/main.cpp
+      ${flag_list} -Wl,-rpath,${libdir} -o ${WORK_DIR}/consumer_pc)
+  run(${WORK_DIR}/consumer_pc)
+
+  # Every public header (the Qt bridge needs Qt's flags and is left to its own example) compiles
+  # clean on its own terms under a strict host's warnings.
+  file(GLOB_RECURSE headers RELATIVE ${moved}/include ${moved}/include/ardeno/*.h)
+  list(FILTER headers EXCLUDE REGEX "^ardeno/qt\\.h$")
+  set(all_headers ${WORK_DIR}/all_headers.cpp)
+  file(WRITE ${all_headers} "")
+  foreach(header IN LISTS headers)
+    file(APPEND ${all_headers} "#include <${header}>\n")
+  endforeach()
+  run(${CXX_COMPILER} -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only ${flag_list} ${all_headers})
 endif()

@@ -491,7 +491,7 @@ public:
     /// Offered every mouse and key message addressed to this window or to one of its
     /// descendants before it is dispatched; the window first, then its parents, until one returns
     /// TRUE (the message is then not dispatched). A window may rewrite the message in place.
-    virtual BOOL PreTranslateMessage(MSG* pMsg) { return FALSE; }
+    virtual BOOL PreTranslateMessage(MSG* /*pMsg*/) { return FALSE; }
 
     // ---- Timers, capture, focus --------------------------------------------------------------
     /// The id is the caller's; a second SetTimer with the same id restarts it.
@@ -566,7 +566,7 @@ public:
     /// window procedure then returns *pResult).
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual void PreSubclassWindow() {}
-    virtual BOOL PreCreateWindow(CREATESTRUCT& cs) { return TRUE; }
+    virtual BOOL PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
 
     HWND m_hWnd = nullptr;
 
