@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -173,6 +174,8 @@ TEST_F(Embedding, TabChainAndKeyboardAsForANativeWidget)
         layout->addWidget(after);
         page.show();
         page.activateWindow();
+        // On a real display the window becomes active when the server says so, not at once.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
         before->setFocus();
         ardeno::PumpMessages();
         ASSERT_EQ(QApplication::focusWidget(), before);
