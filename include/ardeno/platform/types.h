@@ -95,6 +95,8 @@ public:
     CSize(const SIZE& s) : SIZE(s) {}
     bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
     bool operator!=(const SIZE& o) const { return !(*this == o); }
+    bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
+    bool operator!=(const CSize& o) const { return !(*this == o); }
     CSize operator+(const SIZE& o) const { return CSize(cx + o.cx, cy + o.cy); }
     CSize operator-(const SIZE& o) const { return CSize(cx - o.cx, cy - o.cy); }
     void operator+=(const SIZE& o) { cx += o.cx; cy += o.cy; }
@@ -109,6 +111,9 @@ public:
     void Offset(int dx, int dy) { x += dx; y += dy; }
     bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
     bool operator!=(const POINT& o) const { return !(*this == o); }
+    // Exact matches, so that comparing two points is not ambiguous with the reversed form.
+    bool operator==(const CPoint& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const CPoint& o) const { return !(*this == o); }
     CPoint operator+(const SIZE& s) const { return CPoint(x + s.cx, y + s.cy); }
     CPoint operator-(const SIZE& s) const { return CPoint(x - s.cx, y - s.cy); }
     CSize operator-(const POINT& p) const { return CSize(x - p.x, y - p.y); }
@@ -169,6 +174,7 @@ public:
         return TRUE;
     }
     bool operator==(const RECT& o) const { return left == o.left && top == o.top && right == o.right && bottom == o.bottom; }
+    bool operator==(const CRect& o) const { return *this == static_cast<const RECT&>(o); }
     bool operator!=(const RECT& o) const { return !(*this == o); }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
