@@ -14,6 +14,7 @@ public:
     ~CTitleTip() override;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    using CWnd::Create;
     // Makes the (hidden) pop-up for the window it belongs to.
     virtual BOOL Create(CWnd* pParentWnd);
 

@@ -136,6 +136,7 @@ public:
     CPPToolTip();
     ~CPPToolTip() override;
 
+    using CWnd::Create;
     /// Makes the window (top-most tool window, owned by `pParentWnd`) with the balloon or the
     /// rectangular sizes, and starts the animation timer. Non-zero on success.
     BOOL Create(CWnd* pParentWnd, BOOL bBalloon = TRUE);
