@@ -12,6 +12,7 @@
 #include "model/selection_state.h"
 #include "model/structure_state.h"
 #include "view/paint_state.h"
+#include "view/print_state.h"
 #include "view/tips_state.h"
 #include "view/view_state.h"
 
@@ -28,7 +29,8 @@ const char* const CGridCtrl::GridItemTypeString[kCellTypeCount] = {
 int CGridCtrl::m_nComboButtonView = 1;
 
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
-    : m_pSelection(std::make_unique<ardeno::detail::SelectionState>()),
+    : m_pPrint(std::make_unique<ardeno::detail::PrintState>()),
+      m_pSelection(std::make_unique<ardeno::detail::SelectionState>()),
       m_pHistory(std::make_unique<ardeno::detail::HistoryState>()),
       m_pEditing(std::make_unique<ardeno::detail::EditingState>()),
       m_pStructure(std::make_unique<ardeno::detail::StructureState>()),

@@ -12,6 +12,7 @@ packages=(
   fonts-nanum fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   imagemagick xdotool
+  poppler-utils
 )
 
 missing=()

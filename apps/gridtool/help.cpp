@@ -25,6 +25,7 @@ constexpr char kTool[] =
     "Commands:\n"
     "  render   paint a grid file into a PNG picture\n"
     "  convert  write a grid file in another of its forms (.gri, .xml, archive)\n"
+    "  print    print a grid file into a PDF document, page by page\n"
     "\n" GRIDTOOL_KINDS "\n" GRIDTOOL_EXIT_CODES;
 
 constexpr char kRender[] =
@@ -39,6 +40,20 @@ constexpr char kRender[] =
     "  --top ROW,COL        scroll so that this cell is at the top left\n"
     "  --focus ROW,COL      the focus cell\n"
     "  --select R1,C1,R2,C2 the selected cells\n"
+    "\n" GRIDTOOL_KINDS "\n" GRIDTOOL_EXIT_CODES;
+
+constexpr char kPrint[] =
+    "usage: gridtool print INPUT --out FILE.pdf [options]\n"
+    "\n"
+    "Prints the grid held by INPUT as its print job does: every column scaled to the printable\n"
+    "width, the rows over as many pages as they need with the fixed rows repeated under a header\n"
+    "that names the input, and a footer with the page number and the date and time.\n"
+    "\n"
+    "Options:\n"
+    "  --from KIND          the input's kind when its extension does not tell\n"
+    "  --codepage 949|65001 the code page of the input's texts\n"
+    "  --paper A4|Letter    the paper (A4)\n"
+    "  --landscape          the paper turned sideways\n"
     "\n" GRIDTOOL_KINDS "\n" GRIDTOOL_EXIT_CODES;
 
 constexpr char kConvert[] =
@@ -68,6 +83,7 @@ const char* CommandHelp(const std::string& command)
 {
     if (command == "render") return kRender;
     if (command == "convert") return kConvert;
+    if (command == "print") return kPrint;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "convert.h"
 #include "help.h"
+#include "print.h"
 #include "render.h"
 #include "toolkit_messages.h"
 
@@ -23,6 +24,7 @@ Command CommandNamed(const std::string& name)
 {
     if (name == "render") return gridtool::RunRender;
     if (name == "convert") return gridtool::RunConvert;
+    if (name == "print") return gridtool::RunPrint;
     return nullptr;
 }
 

@@ -24,6 +24,7 @@
 #include <ardeno/platform/gdi.h>
 #include <ardeno/platform/imagelist.h>
 #include <ardeno/platform/menu.h>
+#include <ardeno/platform/print.h>
 #include <ardeno/platform/syscolors.h>
 #include <ardeno/platform/wnd.h>
 #include <ardeno/translate.h>
@@ -47,6 +48,7 @@ struct ViewState;
 struct PaintState;
 struct MouseState;
 struct TipsState;
+struct PrintState;
 } // namespace ardeno::detail
 class CPPToolTip;
 class CCalculater;
@@ -758,6 +760,32 @@ public:
     const LOGFONT& GetGridFont() const;
     void ApplyGridFont(const LOGFONT& font, int blankWidth, int textHeight, int externalLeading, int averageCharWidth);
 
+    // ---- Printing and preview ---------------------------------------------------------------------
+    // Every column scaled to the printable width, the rows over as many pages as they need, the
+    // fixed rows under the header band of every page, the footer with the page number and the
+    // date. Print shows the print dialog first when bShowDialog is non-zero; without it, it
+    // prints on the printer that the last confirmed dialog chose (nothing before there was one).
+    void Print(int bShowDialog = TRUE);
+    // Opens the preview frame, or focuses the one that is open.
+    void PrintPreview();
+    // Gives the grid the printer that Print(FALSE) prints on (a context of
+    // ardeno::CreatePrinterDC); the grid owns it from then on.
+    void SetPrinterDC(HDC hPrinter);
+    BOOL IsPrintPreviewOpen() const;
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+
+protected:
+    virtual void PrintColumnHeadings(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintFooter(CDC* pDC, CPrintInfo* pInfo);
+    // The cells of rows [nFirstRow, nEndRow) from logical y 0, clipped to the band's height; fixed
+    // rows as fixed cells.
+    void PrintRowBand(CDC* pDC, int nFirstRow, int nEndRow, int nBandHeight, BOOL bFixed);
+    // The preview's view reports its end.
+    friend class CViewPrintPreview;
+    std::unique_ptr<ardeno::detail::PrintState> m_pPrint;
 
 protected:
     /// Repaints and scroll-bar updates happen only while the window exists and redrawing is on.
@@ -945,3 +973,5 @@ ARDENO_API void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rContro
 #include <ardeno/colorpickers.h>
 #include <ardeno/folderdialog.h>
 #include <ardeno/userdialog.h>
+// The print preview's view.
+#include <ardeno/viewprintpreview.h>

@@ -7,6 +7,7 @@
 
 #include "platform/qt/wnd_peer.h"
 #include "platform/qt/menu_exec.h"
+#include "platform/qt/print_exec.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -155,7 +156,7 @@ int RunReal(ModalRequest& request)
         request.color = detail::FromQColor(colour);
         return IDOK;
     }
-    case ModalKind::Print: break;
+    case ModalKind::Print: return detail::ExecPrintDialog(request);
     case ModalKind::Menu: return detail::ExecPopupMenu(request);
     }
     return UnansweredResult(request);

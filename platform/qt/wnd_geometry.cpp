@@ -142,7 +142,8 @@ BOOL CWnd::ShowWindow(int command)
         peer->widget->hide();
     } else {
         const bool activate = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE;
-        if (activate) peer->widget->show();
+        if (command == SW_SHOWMAXIMIZED && peer->widget->isWindow()) peer->widget->showMaximized();
+        else if (activate) peer->widget->show();
         else ShowWithoutActivating(peer->widget);
         if (activate && peer->widget->isWindow() && !ardeno::IsHeadless()) {
             peer->widget->raise();

@@ -12,6 +12,7 @@
 #include <ardeno/platform/types.h>
 
 class CWnd;
+struct DOCINFO;
 
 using HDC = void*;
 using LPSIZE = SIZE*;
@@ -280,6 +281,15 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
                     int srcHeight, DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+
+    // ---- Documents (printer contexts; see <ardeno/platform/print.h>) ----------------------------
+    // A positive job id, or zero or less on failure; the other calls a positive value on success.
+    int StartDoc(const DOCINFO* docInfo);
+    int StartDoc(LPCTSTR docName);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
 
     /// Internal: the drawing state and its target.
     ardeno::detail::DCState* State() const { return m_pState; }

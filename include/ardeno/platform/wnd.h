@@ -165,6 +165,7 @@ constexpr UINT CS_GLOBALCLASS = 0x4000;
 /// ShowWindow and SetWindowPos.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 constexpr int SW_SHOWNA = 8;
 constexpr int SW_SHOWNOACTIVATE = 4;
