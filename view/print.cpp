@@ -138,32 +138,24 @@ void CGridCtrl::PrintRowBand(CDC* pDC, int nFirstRow, int nEndRow, int nBandHeig
         const int height = GetRowHeight(row);
         for (int col = 0; col < m_nCols; ++col) {
             // A merged block prints once, from its head; a block that began on an earlier page
-            // prints again from this page's first row, shifted up by the rows already printed.
+            // prints its remaining rows again from this page's first row.
             const CCellID head = GetCellMergeHead(row, col);
             const bool isHead = head.row == row && head.col == col;
             const bool carriedOver = !isHead && row == nFirstRow && head.row < nFirstRow && head.col == col;
             if (!isHead && !carriedOver) continue;
             const CCellID tail = GetCellMergeTail(head.row, head.col);
-            int blockTop = top;
-            for (int r = head.row; r < row; ++r) blockTop -= GetRowHeight(r);
             int blockHeight = 0;
-            for (int r = head.row; r <= std::min(tail.row, m_nRows - 1); ++r) blockHeight += GetRowHeight(r);
+            for (int r = row; r <= std::min(tail.row, m_nRows - 1); ++r) blockHeight += GetRowHeight(r);
             const int lastCol = std::clamp(tail.col, head.col, m_nCols - 1);
-            const CRect rect(lefts[head.col], blockTop, lefts[lastCol + 1] - 1, blockTop + blockHeight - 1);
+            const CRect rect(lefts[head.col], top, lefts[lastCol + 1] - 1, top + blockHeight - 1);
 
-            // Cut to the band where the block (or a row taller than the body) reaches past it.
+            // A block (or a row taller than the body) that reaches past the band is drawn in the
+            // part that shows, so that its text stays on the page.
             const CRect shown(std::max(rect.left, band.left), std::max(rect.top, band.top),
                               std::min(rect.right, band.right), std::min(rect.bottom, band.bottom));
             if (shown.right < shown.left || shown.bottom < shown.top) continue;
-            const bool clipped = shown != rect;
-            int saved = 0;
-            if (clipped) {
-                saved = pDC->SaveDC();
-                pDC->IntersectClipRect(shown.left, shown.top, shown.right + 1, shown.bottom + 1);
-            }
-            if (bFixed) DrawFixedCell(pDC, head.row, head.col, rect, FALSE, FALSE);
-            else DrawCell(pDC, head.row, head.col, rect, FALSE);
-            if (clipped) pDC->RestoreDC(saved);
+            if (bFixed) DrawFixedCell(pDC, head.row, head.col, shown, FALSE, FALSE);
+            else DrawCell(pDC, head.row, head.col, shown, FALSE);
 
             const bool topLine = row == 0 || (row == nFirstRow && m_nFixedRows == 0);
             DrawCellLines(pDC, m_nGridLines, shown, head.col, topLine, row != nFirstRow);
