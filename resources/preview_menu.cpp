@@ -1,12 +1,14 @@
 // Menu 16991: File, Edit and Help, as the preview frame carries it.
 #include "resources/preview_menu.h"
 
+#include <ardeno/gridinput.h>
 #include <ardeno/platform/frame.h>
 #include <ardeno/platform/menu.h>
 
 namespace ardeno::detail {
 
 namespace {
+// The id this menu gives its Select All item (not the edit command's).
 constexpr UINT kSelectAllCommand = 22771;
 }
 

@@ -20,15 +20,11 @@ class CView;
 class CWinApp;
 LPCTSTR AfxGetAppName();
 
-// Commands of the standard menus.
+// Commands of the standard menus (the edit commands are in <ardeno/gridinput.h>).
 constexpr UINT ID_FILE_PRINT = 57607;
 constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT ID_APP_ABOUT = 57664;
-constexpr UINT ID_EDIT_COPY = 57634;
-constexpr UINT ID_EDIT_CUT = 57635;
-constexpr UINT ID_EDIT_PASTE = 57637;
-constexpr UINT ID_EDIT_SELECT_ALL = 57642;
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 
 // The application: its title, its main window and its document templates. A host may make one
