@@ -80,7 +80,11 @@ int Input::Answer(ardeno::ModalRequest& request)
     using ardeno::ModalKind;
     switch (request.kind) {
     case ModalKind::MessageBox:
-        if ((request.style & 0xF) == MB_YESNO || (request.style & 0xF) == MB_YESNOCANCEL) return Chance(60) ? IDYES : IDNO;
+        if ((request.style & 0xF) == MB_YESNO || (request.style & 0xF) == MB_YESNOCANCEL) {
+            // A grid past its size declines to grow: pastes of the whole grid would double it.
+            if (grid_.GetRowCount() > kMaxRows || grid_.GetColumnCount() > kMaxCols) return IDNO;
+            return Chance(60) ? IDYES : IDNO;
+        }
         if ((request.style & 0xF) == MB_OKCANCEL) return Chance(60) ? IDOK : IDCANCEL;
         return IDOK;
     case ModalKind::FileOpen:
