@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include <ardeno/gridctrl.h>
+#include <ardeno/platform/file_replacement.h>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -57,15 +58,18 @@ int RunPrint(const std::vector<std::string>& args)
         return ReportBadInput(command, "cannot create the grid");
     if (const int loaded = LoadInputGrid(command, grid, options); loaded != kExitDone) return loaded;
 
-    setup.outputFile = options.out.c_str();
+    // The document goes to a temporary file beside the output and replaces it only when complete,
+    // so a job that fails leaves the previous PDF as it was. A job that cannot finish removes its
+    // file: a file that is there and not empty is the PDF.
+    ardeno::FileReplacement replacement(options.out.c_str());
+    if (!replacement.IsReady()) return ReportBadInput(command, "cannot write " + options.out);
+    setup.outputFile = replacement.TempPath();
     HDC printer = ardeno::CreatePrinterDC(setup);
     if (!printer) return ReportBadInput(command, "cannot make a PDF printer");
     grid.SetPrinterDC(printer);
-    // A job that cannot finish removes its file: a file that is there and not empty is the PDF.
-    std::remove(options.out.c_str());
     grid.Print(FALSE);
     struct stat written {};
-    if (stat(options.out.c_str(), &written) != 0 || written.st_size == 0)
+    if (stat(replacement.TempPath(), &written) != 0 || written.st_size == 0 || !replacement.Commit())
         return ReportBadInput(command, "cannot write " + options.out);
     std::printf("%s: %d x %d grid printed into %s\n", options.input.c_str(), grid.GetRowCount(), grid.GetColumnCount(),
                 options.out.c_str());

@@ -5,11 +5,14 @@
 #include <QProcess>
 #include <QString>
 
+#include "core/write_failure.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -70,6 +73,33 @@ TEST(GridtoolPrint, BadArgumentsAndInputFailWithoutAFile)
     EXPECT_NE(gridtool::RunPrint({Scratch("missing.gri"), "--out", output}), 0);
     EXPECT_NE(gridtool::RunPrint({input, "--out", Scratch("no-such-folder/x.pdf")}), 0);
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridtoolPrint, AJobThatCannotBeWrittenKeepsThePreviousPdf)
+{
+    const std::string input = Scratch("keep.gri");
+    {
+        std::ofstream gri(input, std::ios::binary | std::ios::trunc);
+        for (int i = 1; i <= 200; ++i) gri << i << ",item " << i << "\r\n";
+    }
+    const std::string output = Scratch("keep.pdf");
+    {
+        std::ofstream previous(output, std::ios::binary | std::ios::trunc);
+        previous << "previous document";
+    }
+    {
+        WriteFailureAbove limit(2000);
+        EXPECT_NE(gridtool::RunPrint({input, "--out", output}), 0);
+    }
+    std::ifstream kept(output, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "previous document");
+    EXPECT_EQ(gridtool::RunPrint({input, "--out", output}), 0);
+    EXPECT_TRUE(PdfInfo(output).contains("Pages:"));
 }
 
 } // namespace
