@@ -110,6 +110,9 @@ void DemoWindow::BuildMenus()
     add(file, "open", QStringLiteral("&Open..."), QKeySequence::Open, [this] { OpenFile(); });
     add(file, "save", QStringLiteral("&Save..."), QKeySequence::Save, [this] { SaveFile(); });
     file->addSeparator();
+    add(file, "print", QStringLiteral("&Print..."), QKeySequence::Print, [this] { CurrentGrid().Print(TRUE); });
+    add(file, "preview", QStringLiteral("Print pre&view"), QKeySequence(), [this] { CurrentGrid().PrintPreview(); });
+    file->addSeparator();
     add(file, "quit", QStringLiteral("&Quit"), QKeySequence::Quit, [this] { close(); });
 
     m_editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
