@@ -96,25 +96,31 @@ TEST(Sort, BadArgumentsChangeNothing)
 
 // Equal keys are never exchanged, so the order among them is the algorithm's; the same random
 // shapes through the grid and through the reference must give the same cell objects in order.
+// Sorts `rows` random keys of `distinct` values and expects the cell objects in the order the
+// reference quicksort gives them.
+void ExpectTheQuicksortsOrder(int rows, int distinct, bool ascending, std::mt19937& random)
+{
+    CGridCtrl grid(rows + 1, 2, 1, 0);
+    for (int row = 1; row <= rows; ++row)
+        grid.SetItemTextOnly(row, 1, ("k" + std::to_string(random() % static_cast<unsigned>(distinct))).c_str());
+    std::vector<CGridCell*> cells;
+    std::vector<std::string> keys;
+    for (int row = 1; row <= rows; ++row) {
+        cells.push_back(grid.GetCell(row, 0));
+        keys.push_back(grid.GetItemText(row, 1).Str());
+    }
+    ReferenceSort(cells, keys, 0, rows - 1, ascending);
+    ASSERT_TRUE(grid.SortTextItems(1, ascending));
+    for (int row = 1; row <= rows; ++row) ASSERT_EQ(grid.GetCell(row, 0), cells[static_cast<size_t>(row - 1)]) << row;
+}
+
 TEST(Sort, OrderIsTheQuicksortsOrderForEveryShape)
 {
     std::mt19937 random(7);
     for (const int distinct : {1, 2, 5, 1000}) {
         for (const bool ascending : {true, false}) {
             SCOPED_TRACE(testing::Message() << distinct << " distinct keys, ascending " << ascending);
-            const int rows = 700;
-            CGridCtrl grid(rows + 1, 2, 1, 0);
-            for (int row = 1; row <= rows; ++row)
-                grid.SetItemTextOnly(row, 1, ("k" + std::to_string(random() % static_cast<unsigned>(distinct))).c_str());
-            std::vector<CGridCell*> cells;
-            std::vector<std::string> keys;
-            for (int row = 1; row <= rows; ++row) {
-                cells.push_back(grid.GetCell(row, 0));
-                keys.push_back(grid.GetItemText(row, 1).Str());
-            }
-            ReferenceSort(cells, keys, 0, rows - 1, ascending);
-            ASSERT_TRUE(grid.SortTextItems(1, ascending));
-            for (int row = 1; row <= rows; ++row) ASSERT_EQ(grid.GetCell(row, 0), cells[static_cast<size_t>(row - 1)]) << row;
+            ExpectTheQuicksortsOrder(700, distinct, ascending, random);
         }
     }
 }
@@ -246,19 +252,7 @@ TEST(Sort, LargeOrdinaryInputsSortExactlyAsTheQuicksortDoes)
 {
     std::mt19937 random(11);
     for (const int distinct : {3, 1 << 30}) {
-        const int rows = 50000;
-        CGridCtrl grid(rows + 1, 2, 1, 0);
-        for (int row = 1; row <= rows; ++row)
-            grid.SetItemTextOnly(row, 1, ("k" + std::to_string(random() % static_cast<unsigned>(distinct))).c_str());
-        std::vector<CGridCell*> cells;
-        std::vector<std::string> keys;
-        for (int row = 1; row <= rows; ++row) {
-            cells.push_back(grid.GetCell(row, 0));
-            keys.push_back(grid.GetItemText(row, 1).Str());
-        }
-        ReferenceSort(cells, keys, 0, rows - 1, true);
-        ASSERT_TRUE(grid.SortTextItems(1, TRUE));
-        for (int row = 1; row <= rows; ++row) ASSERT_EQ(grid.GetCell(row, 0), cells[static_cast<size_t>(row - 1)]) << row;
+        ExpectTheQuicksortsOrder(50000, distinct, true, random);
     }
 }
 
