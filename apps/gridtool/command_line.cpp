@@ -124,6 +124,14 @@ bool CheckFiles(OutputKind kind, FileOptions& options, std::string& error)
 
 int LoadInputGrid(const std::string& command, CGridCtrl& grid, const FileOptions& options)
 {
+    // A grid that is drawn gets the default font first, as a dialog gives its controls one: the
+    // rows the input makes are then as high as the text in them, on the screen and on paper.
+    // The stock font lives as long as the tool, whatever the grid keeps of it.
+    if (grid.GetSafeHwnd()) {
+        static CFont font;
+        if (!font.GetSafeHandle()) font.CreateStockObject(DEFAULT_GUI_FONT);
+        grid.SetFont(&font);
+    }
     std::string reason;
     if (!LoadGrid(grid, options.input, options.from, reason)) return ReportBadInput(command, options.input + ": " + reason);
     if (grid.GetRowCount() == 0 || grid.GetColumnCount() == 0)

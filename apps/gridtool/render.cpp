@@ -80,11 +80,6 @@ int RunRender(const std::vector<std::string>& args)
         return ReportBadInput(command, "cannot create a window");
     CGridCtrl grid;
     if (!grid.Create(CRect(0, 0, size[0], size[1]), &host, 1, WS_CHILD | WS_VISIBLE)) return ReportBadInput(command, "cannot create the grid");
-    // The default font, as a dialog gives its controls one: the rows the input makes are then
-    // as high as the text in them.
-    CFont font;
-    font.CreateStockObject(DEFAULT_GUI_FONT);
-    grid.SetFont(&font);
     if (const int code = LoadInputGrid(command, grid, options)) return code;
     grid.ResetScrollBars();
 
